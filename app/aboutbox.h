@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/form.h"
+#include "ui_aboutbox.h"
+
+namespace veltrix {
+
+// The About box: the program's name, version and notices. OK and Enter
+// close it; Escape does nothing.
+class TAboutBox : public ui::Form, private Ui::AboutBox {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget *parent = nullptr);
+};
+
+} // namespace veltrix

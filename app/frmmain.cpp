@@ -1,0 +1,256 @@
+#include "app/frmmain.h"
+
+#include "app/aboutbox.h"
+#include "app/forms.h"
+#include "calc/frmcalc3dforce.h"
+#include "calc/frmcalcacc.h"
+#include "calc/frmcalcdec.h"
+#include "calc/frmcalcfall.h"
+#include "calc/frmcalcforce.h"
+#include "calc/frmcalcftmv.h"
+#include "calc/frmcalcmvev.h"
+#include "calc/frmcalcthrow.h"
+#include "calc/frmcalcup.h"
+#include "calc/frmftotal.h"
+#include "calc/languageswitch.h"
+#include "ui/application.h"
+#include "ui/captiontable.h"
+#include "ui/guard.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QUrl>
+
+#ifndef VELTRIX_WEB_URL
+#define VELTRIX_WEB_URL ""
+#endif
+
+namespace veltrix {
+namespace {
+
+// The texts that follow the interface language; the menu titles and the
+// other commands keep their bilingual captions.
+constexpr ui::Caption kCaptions[] = {
+    {"MnuCalcFMA", "计算力、加速度和质量之间的关系(&F)", "Calc Force/Mass/Acceleration(&F)"},
+    {"Mnu3DForce", "计算3维力的换算(&3D)", "Calc 3D Force(&3D)"},
+    {"MnuFTotal", "计算力的合成(F &Total)", "The dint synthesizes(T&otal)"},
+    {"MnuEPmV", "计算E/P/M/V(&V)", "Compute Compute Mass/Speed/Momentum/Kinetic energy(&V)"},
+    {"MnuCalcFtMv", "计算动量和冲量(&2)", "Compute momentum with blunt quantity(&2)"},
+    {"MnuCalcAcc", "计算加速过程(&Acc)", "Compute acceleration process(&Acc)"},
+    {"MnuDec", "计算减速过程(&Dec)", "Decelerate(&Dec)"},
+    {"MnuCalcFall", "计算下落运动(F&all)", "Compute whereabouts sport(F&all)"},
+    {"MnuCalcUp", "计算上抛运动(&Up)", "Compute to up throw sport(&Up)"},
+    {"MnuPao3", "计算斜抛运动(&3)", "Compute inclined throw sport(&3)"},
+    {"StsBarPanel0", "就绪", "Ready"},
+    {"StsBarPanel1", "版权所有 © 2021 Veltrix 开发组", "Copyright © 2021 The Veltrix developers"},
+};
+
+// Pictures of the menu commands.
+struct MenuPicture {
+    const char *action;
+    const char *picture;
+};
+constexpr MenuPicture kMenuPictures[] = {
+    {"MnuExit", ":/pictures/exit.png"},       {"MnuCalcFMA", ":/pictures/force.png"},
+    {"Mnu3DForce", ":/pictures/force3d.png"}, {"MnuFTotal", ":/pictures/ftotal.png"},
+    {"MnuEPmV", ":/pictures/mvev.png"},       {"MnuCalcFtMv", ":/pictures/ftmv.png"},
+    {"MnuCalcAcc", ":/pictures/acc.png"},     {"MnuDec", ":/pictures/dec.png"},
+    {"MnuCalcFall", ":/pictures/fall.png"},   {"MnuCalcUp", ":/pictures/up.png"},
+    {"MnuPao3", ":/pictures/throw.png"},      {"MnuEnglish", ":/pictures/en.png"},
+    {"MnuChinese", ":/pictures/cn.png"},      {"MnuContent", ":/pictures/help.png"},
+    {"MnuAbout", ":/pictures/about.png"},
+};
+
+void ShowDialog(ui::Form *dialog)
+{
+    if (dialog)
+        dialog->ShowModal();
+}
+
+} // namespace
+
+TFrmMain::TFrmMain(Forms &forms, const QString &settingsPath, QWidget *parent)
+    : QMainWindow(parent), forms_(forms)
+{
+    setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/veltrix.svg")));
+    for (const MenuPicture &p : kMenuPictures)
+        findChild<QAction *>(QString::fromLatin1(p.action))
+            ->setIcon(QIcon(QString::fromLatin1(p.picture)));
+    BuildStatusBar();
+    ConnectMenu();
+
+    resize(kNormalWidth, kNormalHeight);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect bounds(0, 0, kNormalWidth, kNormalHeight);
+        bounds.moveCenter(screen->availableGeometry().center());
+        setGeometry(bounds);
+    }
+
+    IsEnglish = 0;
+    IsChinese = 1;
+    LanguageApplied = 0;
+    IniFile = std::make_unique<SettingsFile>(settingsPath);
+    LanguageId = IniFile->ReadInteger("Language", "ID", 0);
+}
+
+TFrmMain::~TFrmMain() = default;
+
+void TFrmMain::BuildStatusBar()
+{
+    // Two panels: 150 pixels, then the rest of the bar, whatever its width.
+    auto *panels = new QWidget(StsBar);
+    auto *layout = new QHBoxLayout(panels);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    panel0_ = new QLabel(QStringLiteral("就绪"), panels);
+    panel0_->setObjectName(QStringLiteral("StsBarPanel0"));
+    panel0_->setFixedWidth(150);
+    panel0_->setFrameShape(QFrame::Panel);
+    panel0_->setFrameShadow(QFrame::Sunken);
+    panel1_ = new QLabel(QStringLiteral("版权所有 Copyright © 2021 Veltrix"), panels);
+    panel1_->setObjectName(QStringLiteral("StsBarPanel1"));
+    panel1_->setFrameShape(QFrame::Panel);
+    panel1_->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(panel0_);
+    layout->addWidget(panel1_, 1);
+    StsBar->setContentsMargins(0, 0, 0, 0);
+    StsBar->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
+    StsBar->addWidget(panels, 1);
+}
+
+void TFrmMain::ConnectMenu()
+{
+    using M = TFrmMain;
+    ui::Connect(MnuExit, &QAction::triggered, this, &M::MnuExitClick);
+    ui::Connect(MnuCalcFMA, &QAction::triggered, this, &M::MnuCalcFMAClick);
+    ui::Connect(Mnu3DForce, &QAction::triggered, this, &M::Mnu3DForceClick);
+    ui::Connect(MnuFTotal, &QAction::triggered, this, &M::MnuFTotalClick);
+    ui::Connect(MnuEPmV, &QAction::triggered, this, &M::MnuEPmVClick);
+    ui::Connect(MnuCalcFtMv, &QAction::triggered, this, &M::MnuCalcFtMvClick);
+    ui::Connect(MnuCalcAcc, &QAction::triggered, this, &M::MnuCalcAccClick);
+    ui::Connect(MnuDec, &QAction::triggered, this, &M::MnuDecClick);
+    ui::Connect(MnuCalcFall, &QAction::triggered, this, &M::MnuCalcFallClick);
+    ui::Connect(MnuCalcUp, &QAction::triggered, this, &M::MnuCalcUpClick);
+    ui::Connect(MnuPao3, &QAction::triggered, this, &M::MnuPao3Click);
+    ui::Connect(MnuSetup, &QMenu::aboutToShow, this, &M::MnuSetupClick);
+    ui::Connect(MnuEnglish, &QAction::triggered, this, &M::MnuEnglishClick);
+    ui::Connect(MnuChinese, &QAction::triggered, this, &M::MnuChineseClick);
+    ui::Connect(MnuContent, &QAction::triggered, this, &M::MnuContentClick);
+    ui::Connect(MnuWeb, &QAction::triggered, this, &M::MnuWebClick);
+    ui::Connect(MnuAbout, &QAction::triggered, this, &M::MnuAboutClick);
+}
+
+void TFrmMain::SetEnglishCaptions()
+{
+    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
+    IsEnglish = 1;
+    IsChinese = 0;
+}
+
+void TFrmMain::SetChineseCaptions()
+{
+    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
+    IsEnglish = 0;
+    IsChinese = 1;
+}
+
+void TFrmMain::MnuExitClick() { close(); }
+
+void TFrmMain::MnuCalcFMAClick() { ShowDialog(forms_.FrmCalcForce); }
+void TFrmMain::Mnu3DForceClick() { ShowDialog(forms_.FrmCalc3DForce); }
+void TFrmMain::MnuFTotalClick() { ShowDialog(forms_.FrmFTotal); }
+void TFrmMain::MnuEPmVClick() { ShowDialog(forms_.FrmCalcMVEv); }
+void TFrmMain::MnuCalcFtMvClick() { ShowDialog(forms_.FrmCalcFtMv); }
+void TFrmMain::MnuCalcAccClick() { ShowDialog(forms_.FrmCalcAcc); }
+void TFrmMain::MnuDecClick() { ShowDialog(forms_.FrmCalcDec); }
+void TFrmMain::MnuCalcFallClick() { ShowDialog(forms_.FrmCalcFall); }
+void TFrmMain::MnuCalcUpClick() { ShowDialog(forms_.FrmCalcUp); }
+void TFrmMain::MnuPao3Click() { ShowDialog(forms_.FrmCalcThrow); }
+void TFrmMain::MnuAboutClick() { ShowDialog(forms_.AboutBox); }
+
+void TFrmMain::MnuSetupClick()
+{
+    MnuEnglish->setChecked(IsEnglish == 1);
+    MnuChinese->setChecked(IsChinese == 1);
+}
+
+void TFrmMain::MnuEnglishClick()
+{
+    SetEnglishCaptions();
+    for (LanguageSwitch *dialog : forms_.LanguageList())
+        dialog->SetEnglishCaptions();
+}
+
+void TFrmMain::MnuChineseClick()
+{
+    SetChineseCaptions();
+    for (LanguageSwitch *dialog : forms_.LanguageList())
+        dialog->SetChineseCaptions();
+}
+
+void TFrmMain::MnuContentClick()
+{
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Veltrix.chm"));
+    const QString message =
+        QStringLiteral("不能打开帮助文件%1\r\nCan not Open Help File%1").arg(QDir::toNativeSeparators(path));
+    if (QFileInfo::exists(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    else
+        ui::Application::MessageBox({message, QStringLiteral("系统提示System Hint"), ui::BoxIcon::Warning});
+}
+
+void TFrmMain::MnuWebClick()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral(VELTRIX_WEB_URL)));
+}
+
+void TFrmMain::FormShow()
+{
+    if (LanguageApplied == 1)
+        return;
+    if (LanguageId != 0) {
+        IsEnglish = 1;
+        IsChinese = 0;
+        MnuEnglishClick();
+    } else {
+        IsEnglish = 0;
+        IsChinese = 1;
+        MnuChineseClick();
+    }
+    LanguageApplied = 1;
+}
+
+void TFrmMain::FormClose()
+{
+    const int v = IsEnglish == 1 ? 1 : 0;
+    if (!IniFile)
+        return;
+    // The settings object goes whatever happens, so a failed write is shown
+    // once and the program still ends.
+    const std::unique_ptr<SettingsFile> file = std::move(IniFile);
+    file->WriteInteger("Language", "ID", v);
+}
+
+void TFrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        ui::Application::RunHandler([this] { FormShow(); });
+}
+
+void TFrmMain::closeEvent(QCloseEvent *event)
+{
+    ui::Application::RunHandler([this] { FormClose(); });
+    event->accept();
+}
+
+} // namespace veltrix

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/settingsfile.h"
+#include "ui_frmmain.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+
+namespace veltrix {
+
+struct Forms;
+
+// The main window: menus that open the calculators, the interface language
+// and its settings file, help and About.
+class TFrmMain : public QMainWindow, private Ui::FrmMain {
+    Q_OBJECT
+public:
+    // `forms` holds the other windows, shown by the menu commands and told
+    // of language switches; `settingsPath` is the settings file beside the
+    // program.
+    TFrmMain(Forms &forms, const QString &settingsPath, QWidget *parent = nullptr);
+    ~TFrmMain() override;
+
+    void SetEnglishCaptions();
+    void SetChineseCaptions();
+
+    void MnuExitClick();
+    void MnuCalcFMAClick();
+    void Mnu3DForceClick();
+    void MnuFTotalClick();
+    void MnuEPmVClick();
+    void MnuCalcFtMvClick();
+    void MnuCalcAccClick();
+    void MnuDecClick();
+    void MnuCalcFallClick();
+    void MnuCalcUpClick();
+    void MnuPao3Click();
+    void MnuSetupClick();
+    void MnuEnglishClick();
+    void MnuChineseClick();
+    void MnuContentClick();
+    void MnuWebClick();
+    void MnuAboutClick();
+
+    void FormShow();
+    void FormClose();
+
+    std::unique_ptr<SettingsFile> IniFile;
+    std::uint8_t IsEnglish = 0;
+    std::uint8_t IsChinese = 1;
+    std::uint8_t LanguageApplied = 0;
+    std::int32_t LanguageId = 0;
+
+    // The restored bounds before maximising: 1008 x 323, centred.
+    static constexpr int kNormalWidth = 1008;
+    static constexpr int kNormalHeight = 323;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildStatusBar();
+    void ConnectMenu();
+
+    Forms &forms_;
+    QLabel *panel0_ = nullptr;
+    QLabel *panel1_ = nullptr;
+};
+
+} // namespace veltrix

@@ -1,0 +1,74 @@
+#include "app/startup.h"
+
+#include "app/aboutbox.h"
+#include "app/frmmain.h"
+#include "calc/frmcalc3dforce.h"
+#include "calc/frmcalcacc.h"
+#include "calc/frmcalcdec.h"
+#include "calc/frmcalcfall.h"
+#include "calc/frmcalcforce.h"
+#include "calc/frmcalcftmv.h"
+#include "calc/frmcalcmvev.h"
+#include "calc/frmcalcthrow.h"
+#include "calc/frmcalcup.h"
+#include "calc/frmftotal.h"
+#include "core/settingsfile.h"
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace veltrix {
+
+template <typename T, typename... Args> T *Windows::Create(Args &&...args)
+{
+    auto window = std::make_unique<T>(std::forward<Args>(args)...);
+    T *raw = window.get();
+    owned_.push_back(std::move(window));
+    return raw;
+}
+
+Windows::~Windows()
+{
+    // Dialogs first, the main window last.
+    while (!owned_.empty())
+        owned_.pop_back();
+}
+
+void Windows::CreateAll(const QString &settingsPath)
+{
+    Forms &f = forms_;
+    f.FrmMain = Create<TFrmMain>(f, settingsPath);
+    f.AboutBox = Create<TAboutBox>();
+    f.FrmCalcForce = Create<TFrmCalcForce>();
+    f.FrmCalc3DForce = Create<TFrmCalc3DForce>();
+    f.FrmFTotal = Create<TFrmFTotal>();
+    f.FrmCalcMVEv = Create<TFrmCalcMVEv>();
+    f.FrmCalcFtMv = Create<TFrmCalcFtMv>();
+    f.FrmCalcAcc = Create<TFrmCalcAcc>();
+    f.FrmCalcDec = Create<TFrmCalcDec>();
+    f.FrmCalcFall = Create<TFrmCalcFall>();
+    f.FrmCalcUp = Create<TFrmCalcUp>();
+    f.FrmCalcThrow = Create<TFrmCalcThrow>();
+}
+
+int RunApplication(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/veltrix.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("veltrix"));
+    ui::Application::Initialise();
+    Windows windows;
+    try {
+        windows.CreateAll(SettingsPathForExecutable(QCoreApplication::applicationFilePath()));
+        windows.forms().FrmMain->showMaximized();
+        QApplication::exec();
+    } catch (const std::exception &error) {
+        ui::Application::ShowError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ui::Application::ShowError(QString());
+    }
+    return 0;
+}
+
+} // namespace veltrix

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/forms.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace veltrix {
+
+// Owns every window of the program, created once in the fixed order and
+// destroyed together at the end.
+class Windows {
+public:
+    Windows() = default;
+    Windows(const Windows &) = delete;
+    Windows &operator=(const Windows &) = delete;
+    ~Windows();
+
+    // Creates the windows in their order; the main window reads the settings
+    // file at `settingsPath`. An error leaves the later windows uncreated.
+    void CreateAll(const QString &settingsPath);
+
+    Forms &forms() { return forms_; }
+
+private:
+    template <typename T, typename... Args> T *Create(Args &&...args);
+
+    Forms forms_;
+    std::vector<std::unique_ptr<QWidget>> owned_;
+};
+
+// The whole program: start-up, the event loop, exit code 0.
+int RunApplication(int argc, char **argv);
+
+} // namespace veltrix

@@ -1,0 +1,48 @@
+#include "calc/frmcalcforce.h"
+
+#include "core/ext.h"
+#include "ui/guard.h"
+
+namespace veltrix {
+
+TFrmCalcForce::TFrmCalcForce(QWidget *parent) : CalcForm(parent)
+{
+    setupUi(this);
+    FinishDesign();
+    BindValues({{EditA, &A}, {EditM, &M}, {EditF, &F}});
+    ui::Connect(BtnCalcF, &QPushButton::clicked, this, &TFrmCalcForce::BtnCalcFClick);
+    ui::Connect(BtnCalcM, &QPushButton::clicked, this, &TFrmCalcForce::BtnCalcMClick);
+    ui::Connect(BtnCalcA, &QPushButton::clicked, this, &TFrmCalcForce::BtnCalcAClick);
+    InitValues();
+    WriteEdits();
+}
+
+void TFrmCalcForce::InitValues()
+{
+    A = 1;
+    F = 1;
+    M = 1;
+}
+
+void TFrmCalcForce::BtnCalcFClick()
+{
+    ReadEdits();
+    F = Store(Ext(M) * A);
+    WriteEdits();
+}
+
+void TFrmCalcForce::BtnCalcMClick()
+{
+    ReadEdits();
+    M = Store(Ext(F) / A);
+    WriteEdits();
+}
+
+void TFrmCalcForce::BtnCalcAClick()
+{
+    ReadEdits();
+    A = Store(Ext(F) / M);
+    WriteEdits();
+}
+
+} // namespace veltrix

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "calc/calcform.h"
+#include "ui_frmcalcforce.h"
+
+namespace veltrix {
+
+// Force, mass and acceleration: F = M * a. Its texts are bilingual and never
+// change with the interface language.
+class TFrmCalcForce : public CalcForm, private Ui::FrmCalcForce {
+    Q_OBJECT
+public:
+    explicit TFrmCalcForce(QWidget *parent = nullptr);
+
+    void InitValues();
+
+    void BtnCalcFClick();
+    void BtnCalcMClick();
+    void BtnCalcAClick();
+
+    double F = 0;
+    double M = 0;
+    double A = 0;
+};
+
+} // namespace veltrix

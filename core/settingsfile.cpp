@@ -1,0 +1,1 @@
+#include "core/settingsfile.h"

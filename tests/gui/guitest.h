@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/application.h"
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace veltrix::test {
+
+// Catches every message box the program asks for while it lives, instead of
+// showing it.
+class BoxRecorder {
+public:
+    BoxRecorder();
+    ~BoxRecorder();
+    BoxRecorder(const BoxRecorder &) = delete;
+    BoxRecorder &operator=(const BoxRecorder &) = delete;
+
+    QList<ui::BoxRequest> boxes;
+
+    // The text of the only box shown so far ("" when none or several).
+    QString OnlyText() const;
+
+private:
+    ui::Application::BoxHook previous_;
+};
+
+// Drives a window by the object names of its controls, as a user would.
+void SetText(QWidget *window, const char *edit, const QString &text);
+QString Text(QWidget *window, const char *edit);
+void Click(QWidget *window, const char *button);
+// The label text of a labelled edit box, or the text of a button/label/group.
+QString Caption(QWidget *window, const char *control);
+
+} // namespace veltrix::test

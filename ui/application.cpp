@@ -1,0 +1,114 @@
+#include "ui/application.h"
+
+#include "core/errors.h"
+#include "core/mathfn.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QLocale>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+namespace veltrix::ui {
+namespace {
+
+Application::BoxHook &Hook()
+{
+    static Application::BoxHook hook;
+    return hook;
+}
+
+QMessageBox::Icon ToQt(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Warning:
+        return QMessageBox::Warning;
+    case BoxIcon::Critical:
+        return QMessageBox::Critical;
+    case BoxIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QString Application::Title() { return QStringLiteral("Veltrix力学分析计算软件"); }
+
+void Application::Initialise()
+{
+    // The windows are drawn in a Song-style face whatever the user's locale.
+    for (const char *name : {"宋体", "SimSun"})
+        QFont::insertSubstitutions(QString::fromUtf8(name),
+                                   {QStringLiteral("Noto Serif CJK SC"),
+                                    QStringLiteral("AR PL UMing CN"),
+                                    QStringLiteral("Noto Sans CJK SC")});
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+
+    // A domain error of sqrt or asin shows its own box, captioned with the
+    // executable's file name, and the formula goes on with NaN.
+    SetDomainErrorHook([](const char *function) {
+        MessageBox({QStringLiteral("%1: %2 error").arg(QString::fromLatin1(function),
+                                                      QStringLiteral("DOMAIN")),
+                    QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                    BoxIcon::Critical});
+    });
+}
+
+QString Application::ErrorText(const QString &message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void Application::ShowError(const QString &message)
+{
+    MessageBox({ErrorText(message), Title(), BoxIcon::Critical});
+}
+
+void Application::MessageBox(const BoxRequest &request)
+{
+    if (Hook()) {
+        Hook()(request);
+        return;
+    }
+    QMessageBox box(ToQt(request.icon), request.caption, request.text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+Application::BoxHook Application::SetBoxHook(BoxHook hook)
+{
+    BoxHook old = std::move(Hook());
+    Hook() = std::move(hook);
+    return old;
+}
+
+QChar Application::DecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
+void Application::RunHandler(const std::function<void()> &handler) noexcept
+{
+    try {
+        try {
+            handler();
+        } catch (const std::exception &error) {
+            ShowError(QString::fromUtf8(error.what()));
+        } catch (...) {
+            ShowError(QString());
+        }
+    } catch (...) {
+        // Showing the error failed (out of memory): nothing more can be done.
+    }
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace veltrix::ui {
+
+enum class BoxIcon { None, Warning, Critical };
+
+// A message box as the program asks for it: text, caption, icon, one OK.
+struct BoxRequest {
+    QString text;
+    QString caption;
+    BoxIcon icon = BoxIcon::None;
+};
+
+// What the program expects of its application object: its title, the one
+// error display, message boxes, and the number separator of the user's locale.
+class Application {
+public:
+    static QString Title();
+
+    // Sets the fonts, the style and the domain-error box. Call once after the
+    // QApplication exists.
+    static void Initialise();
+
+    // The error display: critical box captioned with the title, one OK, the
+    // message ended by "." unless it ends in "." or a character of lower code.
+    static void ShowError(const QString &message);
+    static QString ErrorText(const QString &message);
+
+    // A message box modal for the whole application.
+    static void MessageBox(const BoxRequest &request);
+
+    // Replaces every box by a call of the hook (for tests); returns the old one.
+    using BoxHook = std::function<void(const BoxRequest &)>;
+    static BoxHook SetBoxHook(BoxHook hook);
+
+    // The decimal separator of FormatValue/ParseValue: the locale's, "." if none.
+    static QChar DecimalSeparator();
+
+    // Runs one event handler: every error it raises is shown by the error
+    // display and goes no further, so nothing unwinds through Qt.
+    static void RunHandler(const std::function<void()> &handler) noexcept;
+};
+
+} // namespace veltrix::ui

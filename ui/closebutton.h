@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace veltrix::ui {
+
+// The close-kind button: the standard close picture; a click closes its
+// dialog with the cancel result. It is neither the default nor the cancel
+// button of the dialog.
+class CloseButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CloseButton(QWidget *parent = nullptr);
+};
+
+} // namespace veltrix::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+
+class QLabel;
+
+namespace veltrix::ui {
+
+// An edit box with its caption label directly above it (3 pixels between
+// them). The label is the box's buddy, so its "&" letter moves the focus to
+// the box and screen readers read the label as the box's name. The label
+// grows with its text, like an auto-sized label, so no caption is cut.
+class LabeledEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString labelText READ labelText WRITE setLabelText)
+public:
+    explicit LabeledEdit(QWidget *parent = nullptr);
+
+    QLabel *EditLabel() const { return label_; }
+    QString labelText() const;
+    void setLabelText(const QString &text);
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void PlaceLabel();
+
+    QLabel *label_;
+};
+
+} // namespace veltrix::ui
