@@ -134,6 +134,7 @@ private slots:
     {
         TFrmCalcForce form;
         form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         QVERIFY(form.focusWidget());
         QCOMPARE(form.focusWidget()->objectName(), QStringLiteral("EditF"));
         SetText(&form, "EditM", "abc");
