@@ -1,0 +1,215 @@
+#include "core/errors.h"
+#include "core/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace veltrix {
+namespace {
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+std::string MessageOf(const auto &call)
+{
+    try {
+        call();
+    } catch (const FileError &error) {
+        return error.what();
+    }
+    return "(no FileError)";
+}
+
+// Lets no file of this process grow beyond `bytes` while it lives: a write
+// past the limit fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(TextFile, EncodesGbkWithCrLfAndNoByteOrderMark)
+{
+    const struct {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {u"力的合成\n1,2,3"_qs, "\xC1\xA6\xB5\xC4\xBA\xCF\xB3\xC9\r\n1,2,3"},
+        {u"中文，\n"_qs, "\xD6\xD0\xCE\xC4\xA3\xAC\r\n"},
+        {u"\n\n"_qs, "\r\n\r\n"},
+        {u""_qs, ""},
+        // CR and CR LF in a text are line breaks as well.
+        {u"a\r\nb\rc"_qs, "a\r\nb\r\nc"},
+        // CP936 has the euro sign as a single byte.
+        {u"€1"_qs, "\x80"
+                   "1"},
+        // Outside GBK: GB18030 four-byte codes.
+        {u"😀"_qs, "\x94\x39\xFC\x36"},
+        {u"\u00C0"_qs, "\x81\x30\x86\x38"},
+        // A8BC is GBK's private-use U+E7C7; the letter that GB18030 puts at
+        // A8BC takes the four-byte code GB18030 gives U+E7C7.
+        {u"\uE7C7\u1E3F"_qs, "\xA8\xBC\x81\x35\xF4\x37"},
+        // A lone half of a surrogate pair is written as U+FFFD.
+        {QString(QChar(0xD800)), "\x84\x31\xA4\x37"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(EncodeText(c.text).toHex(' '), c.bytes.toHex(' ')) << c.text.toStdString();
+}
+
+TEST(TextFile, DecodesLineBreaksAndBadBytesWithoutLosingAnything)
+{
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"1,2,3\r\n4,5,6\r\n", u"1,2,3\n4,5,6\n"_qs},
+        {"1,2,3\n4,5,6\n", u"1,2,3\n4,5,6\n"_qs},
+        {"1,2,3\r4,5,6\r", u"1,2,3\n4,5,6\n"_qs},
+        {"a\r\r\nb\n\rc", u"a\n\nb\n\nc"_qs},
+        {"\xC1\xA6\r\n\x80", u"力\n€"_qs},
+        {QByteArray("a\0b\0", 4), QStringView(u"a\0b\0", 4).toString()},
+        // A lead byte at the end, before a byte that cannot follow it, or
+        // before an incomplete four-byte code.
+        {"a\x81", u"a\uFFFD"_qs},
+        {"\x81 \x81\x7F", u"\uFFFD \uFFFD\x7F"_qs},
+        {"\x81\x30\x81", u"\uFFFD0\uFFFD"_qs},
+        // Well-formed four-byte codes beyond the last character.
+        {"\x84\x31\xA5\x30x", u"\uFFFDx"_qs},
+        {"\xE3\x32\x9A\x36x", u"\uFFFDx"_qs},
+        {"\xE3\x32\x9A\x35", u"\U0010FFFF"_qs},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DecodeText(c.bytes), c.text) << c.bytes.toHex(' ').toStdString();
+}
+
+TEST(TextFile, EveryCharacterSurvivesEncodingAndDecoding)
+{
+    QString all;
+    for (char32_t c = 1; c <= 0x10FFFF; c += c < 0x10000 ? 1 : 97) {
+        if (c == '\r' || (c >= 0xD800 && c < 0xE000))
+            continue;
+        all += QString::fromUcs4(&c, 1);
+    }
+    all += QString::fromUcs4(U"\U0010FFFF", 1);
+    EXPECT_EQ(DecodeText(EncodeText(all)), all);
+}
+
+TEST(TextFile, SaveThenLoadGivesTheSameText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"力.txt"_qs);
+    const QString texts[] = {
+        u"1,2,3\n4,5,6\n7,8,9\n"_qs,
+        u"合力 F = 12.4498995979887\n"_qs,
+        u"😀€中文 ḿ ⺁ 㑇 \uE000\uE7C7\uF8F5 ₂\n末行无换行"_qs,
+        QString(1'000'000, u'\n'),
+        u""_qs,
+    };
+    for (const QString &text : texts) {
+        SaveTextFile(path, text);
+        EXPECT_EQ(LoadTextFile(path), text);
+    }
+    SaveTextFile(path, u"力\n"_qs);
+    EXPECT_EQ(ReadBytes(path), "\xC1\xA6\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"力.txt"_qs});
+}
+
+TEST(TextFile, MissingFileCannotBeOpened)
+{
+    QTemporaryDir dir;
+    const QString oldCurrent = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const std::string message = MessageOf([] { LoadTextFile(u"sub/../missing.txt"_qs); });
+    QDir::setCurrent(oldCurrent);
+    EXPECT_EQ(message, "Cannot open file " + dir.filePath(u"missing.txt"_qs).toStdString());
+}
+
+TEST(TextFile, FolderInTheWayCannotBeCreatedAndNothingChanges)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"forces.txt"_qs);
+    ASSERT_TRUE(QDir().mkpath(path + u"/inner"_qs));
+    EXPECT_EQ(MessageOf([&] { SaveTextFile(path, u"1,2,3\n"_qs); }),
+              "Cannot create file " + path.toStdString());
+    EXPECT_EQ(QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{u"inner"_qs});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{u"forces.txt"_qs});
+
+    const QString inMissingFolder = dir.filePath(u"none/forces.txt"_qs);
+    EXPECT_EQ(MessageOf([&] { SaveTextFile(inMissingFolder, u"1"_qs); }),
+              "Cannot create file " + inMissingFolder.toStdString());
+}
+
+TEST(TextFile, FullDiskLeavesTheOldFileAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"report.txt"_qs);
+    const QByteArray old = "\xBE\xCD\xD0\xF7\r\n"; // 就绪
+    WriteBytes(path, old);
+    // Texts that stay in the write buffer until the end, and texts that do not.
+    for (const qsizetype size : {1500, 100'000}) {
+        std::string message;
+        {
+            const FileSizeLimit limit(1000);
+            message = MessageOf([&] { SaveTextFile(path, QString(size, u'x')); });
+        }
+        EXPECT_EQ(message, "Stream write error") << size;
+        EXPECT_EQ(ReadBytes(path), old) << size;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"report.txt"_qs});
+}
+
+TEST(TextFile, FullDeviceIsWrittenInPlaceAndFails)
+{
+    // A private copy of /dev/full where the system lets us make one, so that a
+    // save that wrongly replaced the device could never touch the real one.
+    QTemporaryDir dir;
+    QString device = dir.filePath(u"full"_qs);
+    if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        device = u"/dev/full"_qs;
+    if (!QFile::exists(device))
+        GTEST_SKIP() << "no full device";
+    EXPECT_EQ(MessageOf([&] { SaveTextFile(device, QString(100'000, u'x')); }),
+              "Stream write error");
+    EXPECT_FALSE(QFileInfo(device).isFile());
+}
+
+} // namespace
+} // namespace veltrix
