@@ -80,7 +80,6 @@ TFrmMain::TFrmMain(Forms &forms, const QString &settingsPath, QWidget *parent)
     : QMainWindow(parent), forms_(forms)
 {
     setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/veltrix.svg")));
     for (const MenuPicture &p : kMenuPictures)
         findChild<QAction *>(QString::fromLatin1(p.action))
             ->setIcon(QIcon(QString::fromLatin1(p.picture)));

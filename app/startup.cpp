@@ -55,7 +55,6 @@ void Windows::CreateAll(const QString &settingsPath)
 int RunApplication(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/veltrix.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("veltrix"));
     ui::Application::Initialise();
     Windows windows;

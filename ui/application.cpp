@@ -36,8 +36,17 @@ QMessageBox::Icon ToQt(BoxIcon icon)
 
 QString Application::Title() { return QStringLiteral("Veltrix力学分析计算软件"); }
 
+QIcon Application::Icon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/veltrix-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 void Application::Initialise()
 {
+    QApplication::setWindowIcon(Icon());
     // The windows are drawn in a Song-style face whatever the user's locale.
     for (const char *name : {"宋体", "SimSun"})
         QFont::insertSubstitutions(QString::fromUtf8(name),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,9 @@ struct BoxRequest {
 class Application {
 public:
     static QString Title();
+
+    // The program's icon, at every size it is drawn in.
+    static QIcon Icon();
 
     // Sets the fonts, the style and the domain-error box. Call once after the
     // QApplication exists.
