@@ -6,13 +6,51 @@
 
 namespace veltrix {
 
+// A force in space: its components along X, Y and Z, its magnitude, the
+// elevation AngleTotal above the XY plane, the directions AngleXY and AngleXZ
+// of its projections, and the three angles in degrees.
 class TFrmCalc3DForce : public CalcForm, public LanguageSwitch, private Ui::FrmCalc3DForce {
     Q_OBJECT
 public:
     explicit TFrmCalc3DForce(QWidget *parent = nullptr);
 
+    void InitValues(double start);
+
+    void BtnCalcFxClick();
+    void BtnCalcFyClick();
+    void BtnCalcFzClick();
+    void BtnCalcFClick();
+    void BtnCalcAngleXYClick();
+    void BtnCalcAngleXZClick();
+    void BtnCalcAngleXYZClick();
+    void BtnCalcAngleXYDegreeClick();
+    void BtnCalcAngleXZDegreeClick();
+    void BtnCalcAngleXYZDegreeClick();
+
+    void BtnChineseClick();
+    void BtnEnglishClick();
+
     void SetChineseCaptions() override;
     void SetEnglishCaptions() override;
+
+    double FX = 0;
+    double FY = 0;
+    double FZ = 0;
+    double TotalF = 0;
+    double AngleXY = 0;
+    double AngleXZ = 0;
+    double AngleTotal = 0;
+    double AngleXYDegree = 0;
+    double AngleXZDegree = 0;
+    double AngleXYZDegree = 0;
+
+protected:
+    void FormShow() override;
+
+private:
+    // The magnitude from the components: the sum of the squares, formed in
+    // the order X, Y, Z and rounded to double, under the square root.
+    double Magnitude() const;
 };
 
 } // namespace veltrix

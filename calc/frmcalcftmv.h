@@ -6,13 +6,35 @@
 
 namespace veltrix {
 
+// Impulse and momentum: F * T = M * V, and the momentum P = M * V. P enters
+// no formula; only its own button brings it into line.
 class TFrmCalcFtMv : public CalcForm, public LanguageSwitch, private Ui::FrmCalcFtMv {
     Q_OBJECT
 public:
     explicit TFrmCalcFtMv(QWidget *parent = nullptr);
 
+    void InitValues();
+
+    void BtnCalcFClick();
+    void BtnCalcTClick();
+    void BtnCalcMClick();
+    void BtnCalcVClick();
+    void BtnCalcPClick();
+
+    void BtnChineseClick();
+    void BtnEnglishClick();
+
     void SetChineseCaptions() override;
     void SetEnglishCaptions() override;
+
+    double F = 0;
+    double T = 0;
+    double M = 0;
+    double V = 0;
+    double P = 0;
+
+protected:
+    void FormShow() override;
 };
 
 } // namespace veltrix

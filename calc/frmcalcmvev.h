@@ -6,13 +6,29 @@
 
 namespace veltrix {
 
+// Mass, velocity, momentum and kinetic energy of a body. The values start at
+// 0 and are first parsed from the boxes, which open with "1"; showing the
+// dialog rewrites nothing.
 class TFrmCalcMVEv : public CalcForm, public LanguageSwitch, private Ui::FrmCalcMVEv {
     Q_OBJECT
 public:
     explicit TFrmCalcMVEv(QWidget *parent = nullptr);
 
+    void BtnCalcMClick();
+    void BtnCalcVClick();
+    void BtnCalcPClick();
+    void BtnCalcEvClick();
+
+    void BtnChineseClick();
+    void BtnEnglishClick();
+
     void SetChineseCaptions() override;
     void SetEnglishCaptions() override;
+
+    double M = 0;
+    double V = 0;
+    double P = 0;
+    double Ev = 0;
 };
 
 } // namespace veltrix
