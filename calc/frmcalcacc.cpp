@@ -1,15 +1,145 @@
 #include "calc/frmcalcacc.h"
 
+#include "core/ext.h"
+#include "ui/application.h"
+#include "ui/captiontable.h"
+#include "ui/guard.h"
+
 namespace veltrix {
+namespace {
+
+constexpr ui::Caption kCaptions[] = {
+    {"EditA", "加速度a(m/s^2):", "Acceleration a(m/s^2):"},
+    {"EditT", "运动时间T(s):", "Time T(s):"},
+    {"EditV", "当前速度V(m/s):", "Current Speed V(m/s):"},
+    {"EditV0", "初速度V0(m/s):", "Early speed V0(m/s):"},
+    {"EditX0", "初始位置X0(m):", "The start position X0(m):"},
+    {"EditXt", "当前位置Xt(m):", "Current position Xt(m):"},
+    {"BtnCalcA", "用T/V/V0计算a", "use T/V/V0 Calc a"},
+    {"BtnCalcT", "用V/V0/A计算T", "use V/V0/A Calc T"},
+    {"BtnCalcV", "用V0/T/a计算V", "use V0/T/a Calc V"},
+    {"BtnCalcV0", "用T/V/a计算V0", "use T/V/a Calc V0"},
+    {"BtnCalcX0", "用Xt/a/T/V0计算X0", "use Xt/a/T/V0 Calc X0"},
+    {"BtnCalcXt", "用a/t/V0/X0计算Xt", "use a/t/V0/X0Calc Xt"},
+    {"BtnChinese", "中文界面", "Chinese"},
+    {"BtnEnglish", "英文界面", "English"},
+    {"BtnClose", "关闭&Close", "&Close"},
+    {"FrmCalcAcc", "计算加速过程", "Compute acceleration process"},
+};
+
+} // namespace
 
 TFrmCalcAcc::TFrmCalcAcc(QWidget *parent) : CalcForm(parent)
 {
     setupUi(this);
     FinishDesign();
+    BindValues(
+        {{EditA, &A}, {EditT, &T}, {EditX0, &X0}, {EditXt, &Xt}, {EditV0, &V0}, {EditV, &V}});
+    using F = TFrmCalcAcc;
+    ui::Connect(BtnCalcA, &QPushButton::clicked, this, &F::BtnCalcAClick);
+    ui::Connect(BtnCalcV0, &QPushButton::clicked, this, &F::BtnCalcV0Click);
+    ui::Connect(BtnCalcT, &QPushButton::clicked, this, &F::BtnCalcTClick);
+    ui::Connect(BtnCalcX0, &QPushButton::clicked, this, &F::BtnCalcX0Click);
+    ui::Connect(BtnCalcV, &QPushButton::clicked, this, &F::BtnCalcVClick);
+    ui::Connect(BtnCalcXt, &QPushButton::clicked, this, &F::BtnCalcXtClick);
+    ui::Connect(BtnChinese, &QPushButton::clicked, this, &F::BtnChineseClick);
+    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &F::BtnEnglishClick);
+    InitValues();
 }
 
-void TFrmCalcAcc::SetChineseCaptions() {}
+void TFrmCalcAcc::InitValues()
+{
+    A = 1;
+    T = 1;
+    V0 = 1;
+    V = 1;
+    X0 = 1;
+    Xt = 1;
+}
 
-void TFrmCalcAcc::SetEnglishCaptions() {}
+void TFrmCalcAcc::FormShow()
+{
+    WriteEdits();
+}
+
+void TFrmCalcAcc::SetChineseCaptions()
+{
+    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
+}
+
+void TFrmCalcAcc::SetEnglishCaptions()
+{
+    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
+}
+
+void TFrmCalcAcc::BtnChineseClick()
+{
+    SetChineseCaptions();
+}
+
+void TFrmCalcAcc::BtnEnglishClick()
+{
+    SetEnglishCaptions();
+}
+
+// Equal velocities mean no acceleration, whatever the time (even zero).
+void TFrmCalcAcc::BtnCalcAClick()
+{
+    ReadEdits();
+    const Ext dv = Ext(V) - V0;
+    if (dv == Ext(0))
+        A = 0;
+    else
+        A = Store(dv / T);
+    WriteEdits();
+}
+
+void TFrmCalcAcc::BtnCalcV0Click()
+{
+    ReadEdits();
+    V0 = Store(Ext(V) - Ext(A) * T);
+    WriteEdits();
+}
+
+// Equal velocities take no time, whatever the acceleration; a change of
+// velocity without acceleration is refused with a message, and the boxes keep
+// what was typed.
+void TFrmCalcAcc::BtnCalcTClick()
+{
+    ReadEdits();
+    const Ext dv = Ext(V) - V0;
+    if (dv == Ext(0)) {
+        T = 0;
+    } else if (A == 0) {
+        ui::Application::MessageBox(
+            {QStringLiteral("计算时间的时候加速度不能为0！Can not Allow T = 0 !"),
+             QStringLiteral("系统提示System Info"), ui::BoxIcon::None});
+        return;
+    } else {
+        T = Store(dv / A);
+    }
+    WriteEdits();
+}
+
+void TFrmCalcAcc::BtnCalcX0Click()
+{
+    ReadEdits();
+    X0 = Store(Ext(Xt) - Ext(0.5) * A * T * T - Ext(V0) * T);
+    WriteEdits();
+}
+
+void TFrmCalcAcc::BtnCalcVClick()
+{
+    ReadEdits();
+    V = Store(Ext(A) * T + V0);
+    WriteEdits();
+}
+
+void TFrmCalcAcc::BtnCalcXtClick()
+{
+    ReadEdits();
+    Xt = Store(Ext(0.5) * A * T * T + Ext(V0) * T + X0);
+    WriteEdits();
+}
 
 } // namespace veltrix

@@ -1,15 +1,119 @@
 #include "calc/frmcalcdec.h"
 
+#include "core/ext.h"
+#include "core/mathfn.h"
+#include "ui/captiontable.h"
+#include "ui/guard.h"
+
 namespace veltrix {
+namespace {
+
+constexpr ui::Caption kCaptions[] = {
+    {"EditA", "加速度a(m/s&2):", "Acceleration a(m/s&2):"},
+    {"EditS", "运动距离S(m):", "Distance S(m):"},
+    {"EditT", "运动时间T(s):", "Time T(s):"},
+    {"EditV", "当前时间速度V(m/s):", "Current speed V(m/s):"},
+    {"EditV0", "初始速度V0(m/s):", "Beginning speed V0(m/s):"},
+    {"BtnCalcA", "用V0/T计算a", "use V0/T Calc a"},
+    {"BtnCalcS", "用V0/a计算S", "use V0/a Calc S"},
+    {"BtnCalcT", "用V0/a计算T", "use V0/a Calc T"},
+    {"BtnCalcV", "用V0/T/a计算V", "uuse V0/T/a Calc V"},
+    {"BtnCalcV0", "用T/a计算V0", "use T/a Calc V0"},
+    {"BtnChinese", "中文界面", "Chinese"},
+    {"BtnEnglish", "英文界面", "English"},
+    {"BtnClose", "关闭&Close", "&Close"},
+    {"FrmCalcDec", "减速过程计算", "Decelerate a process calculation"},
+    {"GrpBox", "计算参数区", "Calculation parameter area"},
+};
+
+} // namespace
 
 TFrmCalcDec::TFrmCalcDec(QWidget *parent) : CalcForm(parent)
 {
     setupUi(this);
     FinishDesign();
+    // V is written before V0, unlike the reading order.
+    BindValues({{EditA, &A}, {EditS, &S}, {EditT, &T}, {EditV0, &V0}, {EditV, &V}},
+               {{EditA, &A}, {EditS, &S}, {EditT, &T}, {EditV, &V}, {EditV0, &V0}});
+    using F = TFrmCalcDec;
+    ui::Connect(BtnCalcA, &QPushButton::clicked, this, &F::BtnCalcAClick);
+    ui::Connect(BtnCalcV0, &QPushButton::clicked, this, &F::BtnCalcV0Click);
+    ui::Connect(BtnCalcT, &QPushButton::clicked, this, &F::BtnCalcTClick);
+    ui::Connect(BtnCalcV, &QPushButton::clicked, this, &F::BtnCalcVClick);
+    ui::Connect(BtnCalcS, &QPushButton::clicked, this, &F::BtnCalcSClick);
+    ui::Connect(BtnChinese, &QPushButton::clicked, this, &F::BtnChineseClick);
+    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &F::BtnEnglishClick);
+    InitValues();
 }
 
-void TFrmCalcDec::SetChineseCaptions() {}
+void TFrmCalcDec::InitValues()
+{
+    A = 1;
+    V = 1;
+    V0 = 1;
+    T = 1;
+    S = 1;
+}
 
-void TFrmCalcDec::SetEnglishCaptions() {}
+void TFrmCalcDec::FormShow()
+{
+    WriteEdits();
+}
+
+void TFrmCalcDec::SetChineseCaptions()
+{
+    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
+}
+
+void TFrmCalcDec::SetEnglishCaptions()
+{
+    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
+}
+
+void TFrmCalcDec::BtnChineseClick()
+{
+    SetChineseCaptions();
+}
+
+void TFrmCalcDec::BtnEnglishClick()
+{
+    SetEnglishCaptions();
+}
+
+// T is the time until standstill here and in BtnCalcV0Click.
+void TFrmCalcDec::BtnCalcAClick()
+{
+    ReadEdits();
+    A = Store(Ext(V0) / T);
+    WriteEdits();
+}
+
+void TFrmCalcDec::BtnCalcV0Click()
+{
+    ReadEdits();
+    V0 = Store(Ext(A) * T);
+    WriteEdits();
+}
+
+void TFrmCalcDec::BtnCalcTClick()
+{
+    ReadEdits();
+    T = Store(Ext(V0) / Abs(A));
+    WriteEdits();
+}
+
+void TFrmCalcDec::BtnCalcVClick()
+{
+    ReadEdits();
+    V = Store(Ext(V0) - Ext(A) * T);
+    WriteEdits();
+}
+
+void TFrmCalcDec::BtnCalcSClick()
+{
+    ReadEdits();
+    S = Store(Ext(V0) * V0 / (Ext(Abs(A)) * 2));
+    WriteEdits();
+}
 
 } // namespace veltrix

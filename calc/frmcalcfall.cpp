@@ -1,15 +1,118 @@
 #include "calc/frmcalcfall.h"
 
+#include "core/ext.h"
+#include "core/mathfn.h"
+#include "ui/captiontable.h"
+#include "ui/guard.h"
+
 namespace veltrix {
+namespace {
+
+constexpr ui::Caption kCaptions[] = {
+    {"FrmCalcFall", "计算下落运动", "Compute whereabouts sport"},
+    {"GrpBox", "计算参数区", "Calculation parameter area"},
+    {"EditYt", "当前下落距离Yt(m):", "Current Fall distance Yt(m):"},
+    {"EditH0", "初始下落高度H0(m):", "Beginning whereabouts height H0(m):"},
+    {"EditT", "下落时间T(s):", "Fall Time T(s):"},
+    {"EditG", "当前重力加速度g(m/s^2):", "Gravity acceleration g(m/s^2):"},
+    {"EditVt", "当前速度Vt(m/s)：", "Current speed Vt(m/s)："},
+    {"BtnCalcYt", "用H0/g/T计算Yt", "use H0/g/T calc Yt"},
+    {"BtnCalcH0", "用Yt/g/T计算H0", "use Yt/g/T calc H0"},
+    {"BtnCalcT", "用H0/g计算T", "use H0/g calc T"},
+    {"BtnCalcG", "用T/H0计算g", "use T/H0 calc g"},
+    {"BtnCalcVt", "用H0/g计算Vt", "use H0/g calc Vt"},
+    {"BtnChinese", "中文界面", "Chinese"},
+    {"BtnEnglish", "英文界面", "English"},
+    {"BtnClose", "关闭&Close", "&Close"},
+};
+
+} // namespace
 
 TFrmCalcFall::TFrmCalcFall(QWidget *parent) : CalcForm(parent)
 {
     setupUi(this);
     FinishDesign();
+    BindValues({{EditG, &G}, {EditH0, &H0}, {EditT, &T}, {EditVt, &Vt}, {EditYt, &Yt}});
+    using F = TFrmCalcFall;
+    ui::Connect(BtnCalcYt, &QPushButton::clicked, this, &F::BtnCalcYtClick);
+    ui::Connect(BtnCalcH0, &QPushButton::clicked, this, &F::BtnCalcH0Click);
+    ui::Connect(BtnCalcT, &QPushButton::clicked, this, &F::BtnCalcTClick);
+    ui::Connect(BtnCalcG, &QPushButton::clicked, this, &F::BtnCalcGClick);
+    ui::Connect(BtnCalcVt, &QPushButton::clicked, this, &F::BtnCalcVtClick);
+    ui::Connect(BtnChinese, &QPushButton::clicked, this, &F::BtnChineseClick);
+    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &F::BtnEnglishClick);
+    InitValues();
 }
 
-void TFrmCalcFall::SetChineseCaptions() {}
+void TFrmCalcFall::InitValues()
+{
+    Yt = 1;
+    H0 = 1;
+    T = 1;
+    G = 9.8;
+    Vt = 1;
+}
 
-void TFrmCalcFall::SetEnglishCaptions() {}
+void TFrmCalcFall::FormShow()
+{
+    WriteEdits();
+}
+
+void TFrmCalcFall::SetChineseCaptions()
+{
+    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
+}
+
+void TFrmCalcFall::SetEnglishCaptions()
+{
+    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
+}
+
+void TFrmCalcFall::BtnChineseClick()
+{
+    SetChineseCaptions();
+}
+
+void TFrmCalcFall::BtnEnglishClick()
+{
+    SetEnglishCaptions();
+}
+
+void TFrmCalcFall::BtnCalcYtClick()
+{
+    ReadEdits();
+    Yt = Store(Ext(H0) - Ext(0.5) * G * T * T);
+    WriteEdits();
+}
+
+void TFrmCalcFall::BtnCalcH0Click()
+{
+    ReadEdits();
+    H0 = Store(Ext(0.5) * G * T * T + Yt);
+    WriteEdits();
+}
+
+// Sqrt takes the quotient rounded to a double; a negative one shows the
+// domain message and gives NaN, which is stored and shown.
+void TFrmCalcFall::BtnCalcTClick()
+{
+    ReadEdits();
+    T = Sqrt(Ext(2) * H0 / G);
+    WriteEdits();
+}
+
+void TFrmCalcFall::BtnCalcGClick()
+{
+    ReadEdits();
+    G = Store(Ext(2) * H0 / (Ext(T) * T));
+    WriteEdits();
+}
+
+void TFrmCalcFall::BtnCalcVtClick()
+{
+    ReadEdits();
+    Vt = Store(Ext(0) - Sqrt(Ext(2) * H0 * G));
+    WriteEdits();
+}
 
 } // namespace veltrix
