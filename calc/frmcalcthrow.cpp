@@ -1,15 +1,216 @@
 #include "calc/frmcalcthrow.h"
 
+#include "core/ext.h"
+#include "core/mathfn.h"
+#include "ui/captiontable.h"
+#include "ui/guard.h"
+
 namespace veltrix {
+namespace {
+
+// BtnCalcT opens with a small g ("用Vy0/g计算T"); the Chinese texts write G.
+constexpr ui::Caption kCaptions[] = {
+    {"FrmCalcThrow", "计算斜抛运动", "Compute inclined throw sport"},
+    {"GrpBox", "计算参数区", "Calculation parameter area"},
+    {"EditV0", "初速度V0(m/s):", "Beginning speedV0(m/s):"},
+    {"EditADegree", "抛射角度ADegre(角度):", "Throw Angle ADegree(Degree):"},
+    {"EditA", "抛射角度A(rad):", "Throw Angle  A(rad):"},
+    {"EditT", "运动时间T(s):", "Sport timeT(s):"},
+    {"EditG", "重力加速度G(m/s^2):", "Gravity acceleration G(m/s^2):"},
+    {"EditVx0", "X轴初速度Vx0(m/s):", "X Beginning speed Vx0(m/s):"},
+    {"EditVy0", "Y轴初速度Vy0(m/s):", "Y Beginning speed Vy0(m/s):"},
+    {"EditXt", "X轴运动距离Xt(m):", "X sport distance Xt(m):"},
+    {"EditVyt", "Y轴运动速度Vyt(m/s):", "Y sport distance Vyt(m/s):"},
+    {"EditTpeak", "到达巅峰时间Tpeak(s):", "Max Height time Tpeak(s):"},
+    {"EditH", "最大高度H(m):", "Max Height H(m):"},
+    {"EditL", "抛射水平距离L(m):", "Thow X distance L(m):"},
+    {"BtnCalcV0", "用Vx0/Vy0计算V0", "use Vx0/Vy0 calc V0"},
+    {"BtnCalcADegree", "用A计算ADegree", "use A calc ADegree"},
+    {"BtnCalcA", "用ADegree计算A", "use ADegree calc A"},
+    {"BtnCalcT", "用Vy0/G计算T", "use Vy0/G calc T"},
+    {"BtnCalcG", "用T/Vy0计算G", "use T/Vy0 calc G"},
+    {"BtnCalcVx0", "用V0/A计算Vx0", "use V0/A calc Vx0"},
+    {"BtnCalcVy0", "用V0/A计算Vy0", "use V0/A calc Vy0"},
+    {"BtnCalcXt", "用Vx0/T计算Xt", "use Vx0/T calc Xt"},
+    {"BtnCalcVyt", "用Vy0/G/T计算Vyt", "use Vy0/G/T calc Vyt"},
+    {"BtnCalcTpeak", "用V0/A/G计算Tpeak", "use V0/A/G calc Tpeak"},
+    {"BtnCalcH", "用V0/A/G计算H", "use V0/A/G calc H"},
+    {"BtnCalcL", "用V0/A/G计算L", "use V0/A/G calc L"},
+    {"BtnChinese", "中文界面", "Chinese"},
+    {"BtnEnglish", "英文界面", "English"},
+    {"BtnClose", "关闭&Close", "&Close"},
+};
+
+// Degrees to radians: degrees * pi * (1/180), pi being the double nearest pi.
+double Radians(double degrees)
+{
+    return Store(Ext(degrees) * kPi * kOneOver180);
+}
+
+} // namespace
 
 TFrmCalcThrow::TFrmCalcThrow(QWidget *parent) : CalcForm(parent)
 {
     setupUi(this);
     FinishDesign();
+    BindValues({{EditA, &A},
+                {EditADegree, &ADegree},
+                {EditH, &H},
+                {EditL, &L},
+                {EditT, &T},
+                {EditTpeak, &Tpeak},
+                {EditV0, &V0},
+                {EditVy0, &Vy0},
+                {EditVyt, &Vyt},
+                {EditXt, &Xt},
+                {EditVx0, &Vx0},
+                {EditG, &G}});
+    ui::Connect(BtnCalcV0, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcV0Click);
+    ui::Connect(BtnCalcADegree, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcADegreeClick);
+    ui::Connect(BtnCalcA, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcAClick);
+    ui::Connect(BtnCalcT, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcTClick);
+    ui::Connect(BtnCalcG, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcGClick);
+    ui::Connect(BtnCalcVx0, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcVx0Click);
+    ui::Connect(BtnCalcVy0, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcVy0Click);
+    ui::Connect(BtnCalcXt, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcXtClick);
+    ui::Connect(BtnCalcVyt, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcVytClick);
+    ui::Connect(BtnCalcTpeak, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcTpeakClick);
+    ui::Connect(BtnCalcH, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcHClick);
+    ui::Connect(BtnCalcL, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcLClick);
+    ui::Connect(BtnChinese, &QPushButton::clicked, this, &TFrmCalcThrow::BtnChineseClick);
+    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &TFrmCalcThrow::BtnEnglishClick);
+    InitValues();
 }
 
-void TFrmCalcThrow::SetChineseCaptions() {}
+void TFrmCalcThrow::InitValues()
+{
+    V0 = 1;
+    ADegree = 45;
+    A = Radians(ADegree); // as BtnCalcA computes it
+    T = 1;
+    G = 9.8;
+    Vx0 = 1;
+    Vy0 = 1;
+    Xt = 1;
+    Vyt = 1;
+    Tpeak = 1;
+    H = 1;
+    L = 1;
+}
 
-void TFrmCalcThrow::SetEnglishCaptions() {}
+void TFrmCalcThrow::FormShow()
+{
+    WriteEdits();
+}
+
+void TFrmCalcThrow::SetChineseCaptions()
+{
+    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
+}
+
+void TFrmCalcThrow::SetEnglishCaptions()
+{
+    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
+}
+
+void TFrmCalcThrow::BtnChineseClick()
+{
+    SetChineseCaptions();
+}
+
+void TFrmCalcThrow::BtnEnglishClick()
+{
+    SetEnglishCaptions();
+}
+
+// The sum of squares is rounded to double on its way into the square root.
+void TFrmCalcThrow::BtnCalcV0Click()
+{
+    ReadEdits();
+    V0 = Sqrt(Ext(Vx0) * Vx0 + Ext(Vy0) * Vy0);
+    WriteEdits();
+}
+
+void TFrmCalcThrow::BtnCalcADegreeClick()
+{
+    ReadEdits();
+    ADegree = Store(RadiansToDegrees(A));
+    WriteEdits();
+}
+
+void TFrmCalcThrow::BtnCalcAClick()
+{
+    ReadEdits();
+    A = Radians(ADegree);
+    WriteEdits();
+}
+
+// The whole flight back to the launch level: twice the time to the top.
+void TFrmCalcThrow::BtnCalcTClick()
+{
+    ReadEdits();
+    T = Store(Ext(2) * Vy0 / G);
+    WriteEdits();
+}
+
+void TFrmCalcThrow::BtnCalcGClick()
+{
+    ReadEdits();
+    G = Store(Ext(2) * Vy0 / T);
+    WriteEdits();
+}
+
+void TFrmCalcThrow::BtnCalcVx0Click()
+{
+    ReadEdits();
+    Vx0 = Store(Ext(Cos(A)) * V0);
+    WriteEdits();
+}
+
+void TFrmCalcThrow::BtnCalcVy0Click()
+{
+    ReadEdits();
+    Vy0 = Store(Ext(Sin(A)) * V0);
+    WriteEdits();
+}
+
+void TFrmCalcThrow::BtnCalcXtClick()
+{
+    ReadEdits();
+    Xt = Store(Ext(Vx0) * T);
+    WriteEdits();
+}
+
+void TFrmCalcThrow::BtnCalcVytClick()
+{
+    ReadEdits();
+    Vyt = Store(Ext(Vy0) - Ext(G) * T);
+    WriteEdits();
+}
+
+// From the speed and the angle, not from Vy0.
+void TFrmCalcThrow::BtnCalcTpeakClick()
+{
+    ReadEdits();
+    Tpeak = Store(Ext(Sin(A)) * V0 / G);
+    WriteEdits();
+}
+
+// sin(A) * V0^2 * sin(A) / (2G), the first product kept extended.
+void TFrmCalcThrow::BtnCalcHClick()
+{
+    ReadEdits();
+    H = Store(Ext(Sin(A)) * (Ext(V0) * V0) * Sin(A) / (Ext(2) * G));
+    WriteEdits();
+}
+
+// sin(2A) * V0^2 / G; 2A is rounded to double on its way into the sine, so
+// an angle half as large as the sine's limit already gives NaN here.
+void TFrmCalcThrow::BtnCalcLClick()
+{
+    ReadEdits();
+    L = Store(Ext(Sin(Ext(2) * A)) * (Ext(V0) * V0) / G);
+    WriteEdits();
+}
 
 } // namespace veltrix

@@ -1,15 +1,157 @@
 #include "calc/frmcalcup.h"
 
+#include "core/ext.h"
+#include "ui/captiontable.h"
+#include "ui/guard.h"
+
 namespace veltrix {
+namespace {
+
+constexpr ui::Caption kCaptions[] = {
+    {"FrmCalcUp", "计算上抛运动", "Compute to up throw sport"},
+    {"GrpBox", "计算参数区", "Calculation parameter area"},
+    {"EditH0", "初始高度H0(m):", "The beginning height H0(m):"},
+    {"EditV0", "初始速度V0(m/s):", "Beginning Speed V0(m/s):"},
+    {"EditG", "重力加速度G(m/s^2):", "Gravity acceleration G(m/s^2):"},
+    {"EditT", "运动时间T(s):", "Sport Time T(s):"},
+    {"EditVyt", "当前速度Vyt(m/s):", "Current speed Vyt(m/s):"},
+    {"EditTpeak", "最大高度的时间Tpeak(s):", "Max Height Time Tpeak(s):"},
+    {"EditYt", "当前高度Yt(m):", "Current Height Yt(m):"},
+    {"EditH", "最大高度H(m):", "The biggest height H(m):"},
+    {"BtnCalcH0", "用Yt/V0/T/G计算H0", "use Yt/V0/T/G calc H0"},
+    {"BtnCalcV0", "用G/T/Vyt计算V0", "use G/T/Vyt calc V0"},
+    {"BtnCalcG", "用Vyt/V0/T计算G", "use Vyt/V0/T calc G"},
+    {"BtnCalcT", "用Vyt/V0/G计算T", "use Vyt/V0/G calc T"},
+    {"BtnCalcVyt", "用V0/G/T计算Vyt", "use V0/G/T calc Vyt"},
+    {"BtnCalcTpeak", "用V0/G计算Tpeak", "use V0/G calc Tpeak"},
+    {"BtnCalcYt", "用H0/V0/T/G计算Yt", "use H0/V0/T/G calc Yt"},
+    {"BtnCalcH", "用H0/V0/G计算H", "use H0/V0/G calc H"},
+    {"BtnChinese", "中文界面", "Chinese"},
+    {"BtnEnglish", "英文界面", "English"},
+    {"BtnClose", "关闭&Close", "&Close"},
+};
+
+} // namespace
 
 TFrmCalcUp::TFrmCalcUp(QWidget *parent) : CalcForm(parent)
 {
     setupUi(this);
     FinishDesign();
+    BindValues({{EditG, &G},
+                {EditH, &H},
+                {EditH0, &H0},
+                {EditT, &T},
+                {EditTpeak, &Tpeak},
+                {EditV0, &V0},
+                {EditVyt, &Vyt},
+                {EditYt, &Yt}});
+    ui::Connect(BtnCalcH0, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcH0Click);
+    ui::Connect(BtnCalcV0, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcV0Click);
+    ui::Connect(BtnCalcG, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcGClick);
+    ui::Connect(BtnCalcT, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcTClick);
+    ui::Connect(BtnCalcVyt, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcVytClick);
+    ui::Connect(BtnCalcTpeak, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcTpeakClick);
+    ui::Connect(BtnCalcYt, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcYtClick);
+    ui::Connect(BtnCalcH, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcHClick);
+    ui::Connect(BtnChinese, &QPushButton::clicked, this, &TFrmCalcUp::BtnChineseClick);
+    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &TFrmCalcUp::BtnEnglishClick);
+    InitValues();
 }
 
-void TFrmCalcUp::SetChineseCaptions() {}
+void TFrmCalcUp::InitValues()
+{
+    H0 = 1;
+    V0 = 1;
+    G = 9.8;
+    T = 1;
+    Vyt = 1;
+    Tpeak = 1;
+    Yt = 1;
+    H = 1;
+}
 
-void TFrmCalcUp::SetEnglishCaptions() {}
+void TFrmCalcUp::FormShow()
+{
+    WriteEdits();
+}
+
+void TFrmCalcUp::SetChineseCaptions()
+{
+    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
+}
+
+void TFrmCalcUp::SetEnglishCaptions()
+{
+    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
+}
+
+void TFrmCalcUp::BtnChineseClick()
+{
+    SetChineseCaptions();
+}
+
+void TFrmCalcUp::BtnEnglishClick()
+{
+    SetEnglishCaptions();
+}
+
+// The start height that puts the body at Yt after the time T.
+void TFrmCalcUp::BtnCalcH0Click()
+{
+    ReadEdits();
+    H0 = Store((Ext(Yt) - Ext(V0) * T) + Ext(0.5) * G * T * T);
+    WriteEdits();
+}
+
+void TFrmCalcUp::BtnCalcV0Click()
+{
+    ReadEdits();
+    V0 = Store(Ext(G) * T + Vyt);
+    WriteEdits();
+}
+
+void TFrmCalcUp::BtnCalcGClick()
+{
+    ReadEdits();
+    G = Store((Ext(V0) - Vyt) / T);
+    WriteEdits();
+}
+
+// The time at which the velocity has fallen from V0 to Vyt.
+void TFrmCalcUp::BtnCalcTClick()
+{
+    ReadEdits();
+    T = Store((Ext(V0) - Vyt) / G);
+    WriteEdits();
+}
+
+void TFrmCalcUp::BtnCalcVytClick()
+{
+    ReadEdits();
+    Vyt = Store(Ext(V0) - Ext(G) * T);
+    WriteEdits();
+}
+
+void TFrmCalcUp::BtnCalcTpeakClick()
+{
+    ReadEdits();
+    Tpeak = Store(Ext(V0) / G);
+    WriteEdits();
+}
+
+void TFrmCalcUp::BtnCalcYtClick()
+{
+    ReadEdits();
+    Yt = Store((Ext(V0) * T + H0) - Ext(0.5) * G * T * T);
+    WriteEdits();
+}
+
+// The rise above the start point plus the start height.
+void TFrmCalcUp::BtnCalcHClick()
+{
+    ReadEdits();
+    H = Store(Ext(V0) * V0 / (Ext(2) * G) + H0);
+    WriteEdits();
+}
 
 } // namespace veltrix
