@@ -1,11 +1,18 @@
 #pragma once
 
-#include "ui/form.h"
 #include "calc/languageswitch.h"
+#include "core/language.h"
+#include "ui/form.h"
 #include "ui_frmftotal.h"
+
+#include <QFileDialog>
+#include <QString>
 
 namespace veltrix {
 
+// Force composition: a typed or loaded list of forces, one "x,y,z" per line,
+// and the report of their resultant, each in a text area that can be cleared,
+// saved to and loaded from a text file.
 class TFrmFTotal : public ui::Form, public LanguageSwitch, private Ui::FrmFTotal {
     Q_OBJECT
 public:
@@ -13,6 +20,46 @@ public:
 
     void SetChineseCaptions() override;
     void SetEnglishCaptions() override;
+
+    void BtnClearInputClick();
+    void BtnSaveInputClick();
+    void BtnLoadInputClick();
+    void BtnCalcClick();
+    void BtnClearClick();
+    void BtnSaveClick();
+    void BtnLoadClick();
+    void BtnChineseClick();
+    void BtnEnglishClick();
+
+    // The number of input lines holding at least one character.
+    int CountInputLines() const;
+    // Append the report of the input list to the result area.
+    void WriteChineseReport();
+    void WriteEnglishReport();
+
+    // The file dialogs, built when first needed: building them takes longer
+    // than the rest of the window, and most sessions never use them.
+    QFileDialog *OpenDlg = nullptr;
+    QFileDialog *SaveDlg = nullptr;
+
+    // The resultant of the last report.
+    double Fx = 0;
+    double Fy = 0;
+    double Fz = 0;
+    // The language of the captions last applied; picks the report.
+    int ReportLanguage = 0;
+
+private:
+    // Sets the captions, then leaves the result area with the one line `ready`.
+    void SetCaptions(UiLanguage language, const QString &ready);
+    void WriteReport(UiLanguage language);
+    // Shows the file dialog (built at its first showing), proposing the name
+    // last chosen in it; returns the name chosen now, or an empty text when
+    // the user cancels.
+    QString ChooseFile(QFileDialog *&dialog, QFileDialog::AcceptMode mode, QString &lastChosen);
+
+    QString openName_;
+    QString saveName_;
 };
 
 } // namespace veltrix
