@@ -43,7 +43,7 @@ constexpr ui::Caption kCaptions[] = {
 
 } // namespace
 
-TFrmCalc3DForce::TFrmCalc3DForce(QWidget *parent) : CalcForm(parent)
+TFrmCalc3DForce::TFrmCalc3DForce(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
@@ -68,8 +68,7 @@ TFrmCalc3DForce::TFrmCalc3DForce(QWidget *parent) : CalcForm(parent)
     ui::Connect(BtnCalcAngleXYDegree, &QPushButton::clicked, this, &F::BtnCalcAngleXYDegreeClick);
     ui::Connect(BtnCalcAngleXZDegree, &QPushButton::clicked, this, &F::BtnCalcAngleXZDegreeClick);
     ui::Connect(BtnCalcAngleXYZDegree, &QPushButton::clicked, this, &F::BtnCalcAngleXYZDegreeClick);
-    ui::Connect(BtnChinese, &QPushButton::clicked, this, &F::BtnChineseClick);
-    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &F::BtnEnglishClick);
+    SetUpLanguage(kCaptions, BtnChinese, BtnEnglish);
     InitValues(1.0);
 }
 
@@ -171,26 +170,6 @@ void TFrmCalc3DForce::BtnCalcAngleXYZDegreeClick()
     ReadEdits();
     AngleXYZDegree = Store(RadiansToDegrees(AngleTotal));
     WriteEdits();
-}
-
-void TFrmCalc3DForce::BtnChineseClick()
-{
-    SetChineseCaptions();
-}
-
-void TFrmCalc3DForce::BtnEnglishClick()
-{
-    SetEnglishCaptions();
-}
-
-void TFrmCalc3DForce::SetChineseCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
-}
-
-void TFrmCalc3DForce::SetEnglishCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
 }
 
 } // namespace veltrix

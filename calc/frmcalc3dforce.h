@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/calcform.h"
-#include "calc/languageswitch.h"
+#include "calc/captioned.h"
 #include "ui_frmcalc3dforce.h"
 
 namespace veltrix {
@@ -9,7 +9,7 @@ namespace veltrix {
 // A force in space: its components along X, Y and Z, its magnitude, the
 // elevation AngleTotal above the XY plane, the directions AngleXY and AngleXZ
 // of its projections, and the three angles in degrees.
-class TFrmCalc3DForce : public CalcForm, public LanguageSwitch, private Ui::FrmCalc3DForce {
+class TFrmCalc3DForce : public Captioned<CalcForm>, private Ui::FrmCalc3DForce {
     Q_OBJECT
 public:
     explicit TFrmCalc3DForce(QWidget *parent = nullptr);
@@ -26,12 +26,6 @@ public:
     void BtnCalcAngleXYDegreeClick();
     void BtnCalcAngleXZDegreeClick();
     void BtnCalcAngleXYZDegreeClick();
-
-    void BtnChineseClick();
-    void BtnEnglishClick();
-
-    void SetChineseCaptions() override;
-    void SetEnglishCaptions() override;
 
     double FX = 0;
     double FY = 0;

@@ -29,7 +29,7 @@ constexpr ui::Caption kCaptions[] = {
 
 } // namespace
 
-TFrmCalcAcc::TFrmCalcAcc(QWidget *parent) : CalcForm(parent)
+TFrmCalcAcc::TFrmCalcAcc(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
@@ -42,8 +42,7 @@ TFrmCalcAcc::TFrmCalcAcc(QWidget *parent) : CalcForm(parent)
     ui::Connect(BtnCalcX0, &QPushButton::clicked, this, &F::BtnCalcX0Click);
     ui::Connect(BtnCalcV, &QPushButton::clicked, this, &F::BtnCalcVClick);
     ui::Connect(BtnCalcXt, &QPushButton::clicked, this, &F::BtnCalcXtClick);
-    ui::Connect(BtnChinese, &QPushButton::clicked, this, &F::BtnChineseClick);
-    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &F::BtnEnglishClick);
+    SetUpLanguage(kCaptions, BtnChinese, BtnEnglish);
     InitValues();
 }
 
@@ -60,26 +59,6 @@ void TFrmCalcAcc::InitValues()
 void TFrmCalcAcc::FormShow()
 {
     WriteEdits();
-}
-
-void TFrmCalcAcc::SetChineseCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
-}
-
-void TFrmCalcAcc::SetEnglishCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
-}
-
-void TFrmCalcAcc::BtnChineseClick()
-{
-    SetChineseCaptions();
-}
-
-void TFrmCalcAcc::BtnEnglishClick()
-{
-    SetEnglishCaptions();
 }
 
 // Equal velocities mean no acceleration, whatever the time (even zero).

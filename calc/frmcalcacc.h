@@ -1,22 +1,19 @@
 #pragma once
 
 #include "calc/calcform.h"
-#include "calc/languageswitch.h"
+#include "calc/captioned.h"
 #include "ui_frmcalcacc.h"
 
 namespace veltrix {
 
 // Uniformly accelerated motion along a line: V = V0 + A*T and
 // Xt = X0 + V0*T + A*T*T/2, each quantity computed from the others.
-class TFrmCalcAcc : public CalcForm, public LanguageSwitch, private Ui::FrmCalcAcc {
+class TFrmCalcAcc : public Captioned<CalcForm>, private Ui::FrmCalcAcc {
     Q_OBJECT
 public:
     explicit TFrmCalcAcc(QWidget *parent = nullptr);
 
     void InitValues();
-
-    void SetChineseCaptions() override;
-    void SetEnglishCaptions() override;
 
     void BtnCalcAClick();
     void BtnCalcV0Click();
@@ -24,8 +21,6 @@ public:
     void BtnCalcX0Click();
     void BtnCalcVClick();
     void BtnCalcXtClick();
-    void BtnChineseClick();
-    void BtnEnglishClick();
 
     double A = 0;  // acceleration, m/s^2
     double T = 0;  // time of motion, s

@@ -28,7 +28,7 @@ constexpr ui::Caption kCaptions[] = {
 
 } // namespace
 
-TFrmCalcDec::TFrmCalcDec(QWidget *parent) : CalcForm(parent)
+TFrmCalcDec::TFrmCalcDec(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
@@ -41,8 +41,7 @@ TFrmCalcDec::TFrmCalcDec(QWidget *parent) : CalcForm(parent)
     ui::Connect(BtnCalcT, &QPushButton::clicked, this, &F::BtnCalcTClick);
     ui::Connect(BtnCalcV, &QPushButton::clicked, this, &F::BtnCalcVClick);
     ui::Connect(BtnCalcS, &QPushButton::clicked, this, &F::BtnCalcSClick);
-    ui::Connect(BtnChinese, &QPushButton::clicked, this, &F::BtnChineseClick);
-    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &F::BtnEnglishClick);
+    SetUpLanguage(kCaptions, BtnChinese, BtnEnglish);
     InitValues();
 }
 
@@ -58,26 +57,6 @@ void TFrmCalcDec::InitValues()
 void TFrmCalcDec::FormShow()
 {
     WriteEdits();
-}
-
-void TFrmCalcDec::SetChineseCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
-}
-
-void TFrmCalcDec::SetEnglishCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
-}
-
-void TFrmCalcDec::BtnChineseClick()
-{
-    SetChineseCaptions();
-}
-
-void TFrmCalcDec::BtnEnglishClick()
-{
-    SetEnglishCaptions();
 }
 
 // T is the time until standstill here and in BtnCalcV0Click.

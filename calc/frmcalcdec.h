@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/calcform.h"
-#include "calc/languageswitch.h"
+#include "calc/captioned.h"
 #include "ui_frmcalcdec.h"
 
 namespace veltrix {
@@ -9,23 +9,18 @@ namespace veltrix {
 // Uniformly decelerated motion until standstill. The deceleration A is a
 // magnitude subtracted from the velocity (V = V0 - A*T); the time and the
 // distance to standstill use |A|. V and S are results only.
-class TFrmCalcDec : public CalcForm, public LanguageSwitch, private Ui::FrmCalcDec {
+class TFrmCalcDec : public Captioned<CalcForm>, private Ui::FrmCalcDec {
     Q_OBJECT
 public:
     explicit TFrmCalcDec(QWidget *parent = nullptr);
 
     void InitValues();
 
-    void SetChineseCaptions() override;
-    void SetEnglishCaptions() override;
-
     void BtnCalcAClick();
     void BtnCalcV0Click();
     void BtnCalcTClick();
     void BtnCalcVClick();
     void BtnCalcSClick();
-    void BtnChineseClick();
-    void BtnEnglishClick();
 
     double A = 0;  // deceleration, m/s^2
     double V = 0;  // velocity after the time T, m/s

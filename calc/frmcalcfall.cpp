@@ -28,7 +28,7 @@ constexpr ui::Caption kCaptions[] = {
 
 } // namespace
 
-TFrmCalcFall::TFrmCalcFall(QWidget *parent) : CalcForm(parent)
+TFrmCalcFall::TFrmCalcFall(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
@@ -39,8 +39,7 @@ TFrmCalcFall::TFrmCalcFall(QWidget *parent) : CalcForm(parent)
     ui::Connect(BtnCalcT, &QPushButton::clicked, this, &F::BtnCalcTClick);
     ui::Connect(BtnCalcG, &QPushButton::clicked, this, &F::BtnCalcGClick);
     ui::Connect(BtnCalcVt, &QPushButton::clicked, this, &F::BtnCalcVtClick);
-    ui::Connect(BtnChinese, &QPushButton::clicked, this, &F::BtnChineseClick);
-    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &F::BtnEnglishClick);
+    SetUpLanguage(kCaptions, BtnChinese, BtnEnglish);
     InitValues();
 }
 
@@ -56,26 +55,6 @@ void TFrmCalcFall::InitValues()
 void TFrmCalcFall::FormShow()
 {
     WriteEdits();
-}
-
-void TFrmCalcFall::SetChineseCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
-}
-
-void TFrmCalcFall::SetEnglishCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
-}
-
-void TFrmCalcFall::BtnChineseClick()
-{
-    SetChineseCaptions();
-}
-
-void TFrmCalcFall::BtnEnglishClick()
-{
-    SetEnglishCaptions();
 }
 
 void TFrmCalcFall::BtnCalcYtClick()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/calcform.h"
-#include "calc/languageswitch.h"
+#include "calc/captioned.h"
 #include "ui_frmcalcfall.h"
 
 namespace veltrix {
@@ -10,23 +10,18 @@ namespace veltrix {
 // from the ground, G is entered positive and acts downwards, velocities are
 // positive upwards (so the ground velocity Vt comes out negative). T and Vt
 // computed here belong to the fall over the whole height H0.
-class TFrmCalcFall : public CalcForm, public LanguageSwitch, private Ui::FrmCalcFall {
+class TFrmCalcFall : public Captioned<CalcForm>, private Ui::FrmCalcFall {
     Q_OBJECT
 public:
     explicit TFrmCalcFall(QWidget *parent = nullptr);
 
     void InitValues();
 
-    void SetChineseCaptions() override;
-    void SetEnglishCaptions() override;
-
     void BtnCalcYtClick();
     void BtnCalcH0Click();
     void BtnCalcTClick();
     void BtnCalcGClick();
     void BtnCalcVtClick();
-    void BtnChineseClick();
-    void BtnEnglishClick();
 
     double Yt = 0; // height above the ground at time T, m
     double H0 = 0; // height of release, m

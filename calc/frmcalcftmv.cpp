@@ -29,7 +29,7 @@ constexpr ui::Caption kCaptions[] = {
 
 } // namespace
 
-TFrmCalcFtMv::TFrmCalcFtMv(QWidget *parent) : CalcForm(parent)
+TFrmCalcFtMv::TFrmCalcFtMv(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
@@ -40,8 +40,7 @@ TFrmCalcFtMv::TFrmCalcFtMv(QWidget *parent) : CalcForm(parent)
     ui::Connect(BtnCalcM, &QPushButton::clicked, this, &W::BtnCalcMClick);
     ui::Connect(BtnCalcV, &QPushButton::clicked, this, &W::BtnCalcVClick);
     ui::Connect(BtnCalcP, &QPushButton::clicked, this, &W::BtnCalcPClick);
-    ui::Connect(BtnChinese, &QPushButton::clicked, this, &W::BtnChineseClick);
-    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &W::BtnEnglishClick);
+    SetUpLanguage(kCaptions, BtnChinese, BtnEnglish);
     InitValues();
 }
 
@@ -92,26 +91,6 @@ void TFrmCalcFtMv::BtnCalcPClick()
     ReadEdits();
     P = Store(Ext(M) * V);
     WriteEdits();
-}
-
-void TFrmCalcFtMv::BtnChineseClick()
-{
-    SetChineseCaptions();
-}
-
-void TFrmCalcFtMv::BtnEnglishClick()
-{
-    SetEnglishCaptions();
-}
-
-void TFrmCalcFtMv::SetChineseCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
-}
-
-void TFrmCalcFtMv::SetEnglishCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
 }
 
 } // namespace veltrix

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "calc/calcform.h"
-#include "calc/languageswitch.h"
+#include "calc/captioned.h"
 #include "ui_frmcalcftmv.h"
 
 namespace veltrix {
 
 // Impulse and momentum: F * T = M * V, and the momentum P = M * V. P enters
 // no formula; only its own button brings it into line.
-class TFrmCalcFtMv : public CalcForm, public LanguageSwitch, private Ui::FrmCalcFtMv {
+class TFrmCalcFtMv : public Captioned<CalcForm>, private Ui::FrmCalcFtMv {
     Q_OBJECT
 public:
     explicit TFrmCalcFtMv(QWidget *parent = nullptr);
@@ -20,12 +20,6 @@ public:
     void BtnCalcMClick();
     void BtnCalcVClick();
     void BtnCalcPClick();
-
-    void BtnChineseClick();
-    void BtnEnglishClick();
-
-    void SetChineseCaptions() override;
-    void SetEnglishCaptions() override;
 
     double F = 0;
     double T = 0;

@@ -27,7 +27,7 @@ constexpr ui::Caption kCaptions[] = {
 
 } // namespace
 
-TFrmCalcMVEv::TFrmCalcMVEv(QWidget *parent) : CalcForm(parent)
+TFrmCalcMVEv::TFrmCalcMVEv(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
@@ -37,8 +37,7 @@ TFrmCalcMVEv::TFrmCalcMVEv(QWidget *parent) : CalcForm(parent)
     ui::Connect(BtnCalcV, &QPushButton::clicked, this, &F::BtnCalcVClick);
     ui::Connect(BtnCalcP, &QPushButton::clicked, this, &F::BtnCalcPClick);
     ui::Connect(BtnCalcEv, &QPushButton::clicked, this, &F::BtnCalcEvClick);
-    ui::Connect(BtnChinese, &QPushButton::clicked, this, &F::BtnChineseClick);
-    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &F::BtnEnglishClick);
+    SetUpLanguage(kCaptions, BtnChinese, BtnEnglish);
 }
 
 void TFrmCalcMVEv::BtnCalcMClick()
@@ -75,26 +74,6 @@ void TFrmCalcMVEv::BtnCalcEvClick()
     ReadEdits();
     Ev = Store(Ext(P) * 0.5 * V);
     WriteEdits();
-}
-
-void TFrmCalcMVEv::BtnChineseClick()
-{
-    SetChineseCaptions();
-}
-
-void TFrmCalcMVEv::BtnEnglishClick()
-{
-    SetEnglishCaptions();
-}
-
-void TFrmCalcMVEv::SetChineseCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
-}
-
-void TFrmCalcMVEv::SetEnglishCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
 }
 
 } // namespace veltrix

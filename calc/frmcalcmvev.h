@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/calcform.h"
-#include "calc/languageswitch.h"
+#include "calc/captioned.h"
 #include "ui_frmcalcmvev.h"
 
 namespace veltrix {
@@ -9,7 +9,7 @@ namespace veltrix {
 // Mass, velocity, momentum and kinetic energy of a body. The values start at
 // 0 and are first parsed from the boxes, which open with "1"; showing the
 // dialog rewrites nothing.
-class TFrmCalcMVEv : public CalcForm, public LanguageSwitch, private Ui::FrmCalcMVEv {
+class TFrmCalcMVEv : public Captioned<CalcForm>, private Ui::FrmCalcMVEv {
     Q_OBJECT
 public:
     explicit TFrmCalcMVEv(QWidget *parent = nullptr);
@@ -18,12 +18,6 @@ public:
     void BtnCalcVClick();
     void BtnCalcPClick();
     void BtnCalcEvClick();
-
-    void BtnChineseClick();
-    void BtnEnglishClick();
-
-    void SetChineseCaptions() override;
-    void SetEnglishCaptions() override;
 
     double M = 0;
     double V = 0;

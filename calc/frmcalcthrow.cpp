@@ -49,7 +49,7 @@ double Radians(double degrees)
 
 } // namespace
 
-TFrmCalcThrow::TFrmCalcThrow(QWidget *parent) : CalcForm(parent)
+TFrmCalcThrow::TFrmCalcThrow(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
@@ -77,8 +77,7 @@ TFrmCalcThrow::TFrmCalcThrow(QWidget *parent) : CalcForm(parent)
     ui::Connect(BtnCalcTpeak, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcTpeakClick);
     ui::Connect(BtnCalcH, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcHClick);
     ui::Connect(BtnCalcL, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcLClick);
-    ui::Connect(BtnChinese, &QPushButton::clicked, this, &TFrmCalcThrow::BtnChineseClick);
-    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &TFrmCalcThrow::BtnEnglishClick);
+    SetUpLanguage(kCaptions, BtnChinese, BtnEnglish);
     InitValues();
 }
 
@@ -101,26 +100,6 @@ void TFrmCalcThrow::InitValues()
 void TFrmCalcThrow::FormShow()
 {
     WriteEdits();
-}
-
-void TFrmCalcThrow::SetChineseCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
-}
-
-void TFrmCalcThrow::SetEnglishCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
-}
-
-void TFrmCalcThrow::BtnChineseClick()
-{
-    SetChineseCaptions();
-}
-
-void TFrmCalcThrow::BtnEnglishClick()
-{
-    SetEnglishCaptions();
 }
 
 // The sum of squares is rounded to double on its way into the square root.

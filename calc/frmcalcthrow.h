@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/calcform.h"
-#include "calc/languageswitch.h"
+#include "calc/captioned.h"
 #include "ui_frmcalcthrow.h"
 
 namespace veltrix {
@@ -12,15 +12,12 @@ namespace veltrix {
 // the time T, the time Tpeak to the top, the greatest height H and the throw
 // distance L. The values need not agree with one another: each button uses
 // whatever the boxes hold.
-class TFrmCalcThrow : public CalcForm, public LanguageSwitch, private Ui::FrmCalcThrow {
+class TFrmCalcThrow : public Captioned<CalcForm>, private Ui::FrmCalcThrow {
     Q_OBJECT
 public:
     explicit TFrmCalcThrow(QWidget *parent = nullptr);
 
     void InitValues();
-
-    void SetChineseCaptions() override;
-    void SetEnglishCaptions() override;
 
     void BtnCalcV0Click();
     void BtnCalcADegreeClick();
@@ -34,8 +31,6 @@ public:
     void BtnCalcTpeakClick();
     void BtnCalcHClick();
     void BtnCalcLClick();
-    void BtnChineseClick();
-    void BtnEnglishClick();
 
     double V0 = 0;
     double Vx0 = 0;

@@ -33,7 +33,7 @@ constexpr ui::Caption kCaptions[] = {
 
 } // namespace
 
-TFrmCalcUp::TFrmCalcUp(QWidget *parent) : CalcForm(parent)
+TFrmCalcUp::TFrmCalcUp(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
@@ -53,8 +53,7 @@ TFrmCalcUp::TFrmCalcUp(QWidget *parent) : CalcForm(parent)
     ui::Connect(BtnCalcTpeak, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcTpeakClick);
     ui::Connect(BtnCalcYt, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcYtClick);
     ui::Connect(BtnCalcH, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcHClick);
-    ui::Connect(BtnChinese, &QPushButton::clicked, this, &TFrmCalcUp::BtnChineseClick);
-    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &TFrmCalcUp::BtnEnglishClick);
+    SetUpLanguage(kCaptions, BtnChinese, BtnEnglish);
     InitValues();
 }
 
@@ -73,26 +72,6 @@ void TFrmCalcUp::InitValues()
 void TFrmCalcUp::FormShow()
 {
     WriteEdits();
-}
-
-void TFrmCalcUp::SetChineseCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
-}
-
-void TFrmCalcUp::SetEnglishCaptions()
-{
-    ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
-}
-
-void TFrmCalcUp::BtnChineseClick()
-{
-    SetChineseCaptions();
-}
-
-void TFrmCalcUp::BtnEnglishClick()
-{
-    SetEnglishCaptions();
 }
 
 // The start height that puts the body at Yt after the time T.

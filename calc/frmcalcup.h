@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/calcform.h"
-#include "calc/languageswitch.h"
+#include "calc/captioned.h"
 #include "ui_frmcalcup.h"
 
 namespace veltrix {
@@ -10,15 +10,12 @@ namespace veltrix {
 // gravity G acting downwards: the velocity Vyt and the height Yt at the time
 // T, the time Tpeak to the top and the greatest height H. Heights count from
 // the ground, velocities upwards.
-class TFrmCalcUp : public CalcForm, public LanguageSwitch, private Ui::FrmCalcUp {
+class TFrmCalcUp : public Captioned<CalcForm>, private Ui::FrmCalcUp {
     Q_OBJECT
 public:
     explicit TFrmCalcUp(QWidget *parent = nullptr);
 
     void InitValues();
-
-    void SetChineseCaptions() override;
-    void SetEnglishCaptions() override;
 
     void BtnCalcH0Click();
     void BtnCalcV0Click();
@@ -28,8 +25,6 @@ public:
     void BtnCalcTpeakClick();
     void BtnCalcYtClick();
     void BtnCalcHClick();
-    void BtnChineseClick();
-    void BtnEnglishClick();
 
     double Yt = 0;
     double Vyt = 0;

@@ -52,7 +52,7 @@ QFileDialog *MakeFileDialog(QWidget *parent, QFileDialog::AcceptMode mode)
 
 } // namespace
 
-TFrmFTotal::TFrmFTotal(QWidget *parent) : ui::Form(parent)
+TFrmFTotal::TFrmFTotal(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
@@ -65,38 +65,17 @@ TFrmFTotal::TFrmFTotal(QWidget *parent) : ui::Form(parent)
     ui::Connect(BtnClear, &QPushButton::clicked, this, &F::BtnClearClick);
     ui::Connect(BtnSave, &QPushButton::clicked, this, &F::BtnSaveClick);
     ui::Connect(BtnLoad, &QPushButton::clicked, this, &F::BtnLoadClick);
-    ui::Connect(BtnChinese, &QPushButton::clicked, this, &F::BtnChineseClick);
-    ui::Connect(BtnEnglish, &QPushButton::clicked, this, &F::BtnEnglishClick);
+    SetUpLanguage(kCaptions, BtnChinese, BtnEnglish);
 }
 
-void TFrmFTotal::SetChineseCaptions()
+void TFrmFTotal::CaptionsApplied(UiLanguage language)
 {
-    SetCaptions(UiLanguage::Chinese, QStringLiteral("就绪"));
-}
-
-void TFrmFTotal::SetEnglishCaptions()
-{
-    SetCaptions(UiLanguage::English, QStringLiteral("Ready"));
-}
-
-void TFrmFTotal::SetCaptions(UiLanguage language, const QString &ready)
-{
-    ui::ApplyCaptions(this, kCaptions, language);
     // The result label is as wide as its text.
     LblOutputInfo->resize(LblOutputInfo->sizeHint().width(), LblOutputInfo->height());
     MemoResult->SetText(QString());
-    MemoResult->AddLine(ready);
+    MemoResult->AddLine(language == UiLanguage::English ? QStringLiteral("Ready")
+                                                        : QStringLiteral("就绪"));
     ReportLanguage = static_cast<int>(language);
-}
-
-void TFrmFTotal::BtnChineseClick()
-{
-    SetChineseCaptions();
-}
-
-void TFrmFTotal::BtnEnglishClick()
-{
-    SetEnglishCaptions();
 }
 
 void TFrmFTotal::BtnClearInputClick()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/languageswitch.h"
+#include "calc/captioned.h"
 #include "core/language.h"
 #include "ui/form.h"
 #include "ui_frmftotal.h"
@@ -13,13 +13,10 @@ namespace veltrix {
 // Force composition: a typed or loaded list of forces, one "x,y,z" per line,
 // and the report of their resultant, each in a text area that can be cleared,
 // saved to and loaded from a text file.
-class TFrmFTotal : public ui::Form, public LanguageSwitch, private Ui::FrmFTotal {
+class TFrmFTotal : public Captioned<ui::Form>, private Ui::FrmFTotal {
     Q_OBJECT
 public:
     explicit TFrmFTotal(QWidget *parent = nullptr);
-
-    void SetChineseCaptions() override;
-    void SetEnglishCaptions() override;
 
     void BtnClearInputClick();
     void BtnSaveInputClick();
@@ -28,8 +25,6 @@ public:
     void BtnClearClick();
     void BtnSaveClick();
     void BtnLoadClick();
-    void BtnChineseClick();
-    void BtnEnglishClick();
 
     // The number of input lines holding at least one character.
     int CountInputLines() const;
@@ -50,8 +45,9 @@ public:
     int ReportLanguage = 0;
 
 private:
-    // Sets the captions, then leaves the result area with the one line `ready`.
-    void SetCaptions(UiLanguage language, const QString &ready);
+    // After the captions: the result area is left with the one line
+    // "就绪" or "Ready", and the report follows the language.
+    void CaptionsApplied(UiLanguage language) override;
     void WriteReport(UiLanguage language);
     // Shows the file dialog (built at its first showing), proposing the name
     // last chosen in it; returns the name chosen now, or an empty text when

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -37,6 +38,16 @@ int main(int argc, char **argv)
                                                              QString::fromLatin1(language)));
             if (!wasVisible)
                 w->hide();
+        }
+        // The main window's menus, opened as the user opens them.
+        for (QMenu *menu : main->findChildren<QMenu *>()) {
+            if (!only.isEmpty() && !only.contains(menu->objectName()))
+                continue;
+            menu->popup(main->mapToGlobal(QPoint(0, 0)));
+            QApplication::processEvents();
+            menu->grab().save(QStringLiteral("%1/%2-%3.png").arg(out, menu->objectName(),
+                                                                QString::fromLatin1(language)));
+            menu->hide();
         }
     }
     return 0;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "calc/languageswitch.h"
+#include "core/language.h"
+#include "ui/captiontable.h"
+#include "ui/guard.h"
+
+#include <QPushButton>
+
+#include <span>
+
+namespace veltrix {
+
+// A dialog whose texts follow the interface language: its caption table is
+// applied by the two setters, which the main window's language switch and the
+// dialog's own Chinese and English buttons call. The buttons change this
+// dialog only.
+template <typename Base> class Captioned : public Base, public LanguageSwitch {
+public:
+    using Base::Base;
+
+    void SetChineseCaptions() override { Apply(UiLanguage::Chinese); }
+    void SetEnglishCaptions() override { Apply(UiLanguage::English); }
+
+    void BtnChineseClick() { SetChineseCaptions(); }
+    void BtnEnglishClick() { SetEnglishCaptions(); }
+
+protected:
+    // The dialog's caption table and its two language buttons.
+    void SetUpLanguage(std::span<const ui::Caption> captions, QPushButton *chinese,
+                       QPushButton *english)
+    {
+        captions_ = captions;
+        ui::Connect(chinese, &QPushButton::clicked, this, &Captioned::BtnChineseClick);
+        ui::Connect(english, &QPushButton::clicked, this, &Captioned::BtnEnglishClick);
+    }
+
+    // Called after each setter has applied the table.
+    virtual void CaptionsApplied(UiLanguage) {}
+
+private:
+    void Apply(UiLanguage language)
+    {
+        ui::ApplyCaptions(this, captions_, language);
+        CaptionsApplied(language);
+    }
+
+    std::span<const ui::Caption> captions_;
+};
+
+} // namespace veltrix
