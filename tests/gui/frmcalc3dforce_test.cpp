@@ -15,6 +15,7 @@ using veltrix::test::BoxRecorder;
 using veltrix::test::Caption;
 using veltrix::test::Click;
 using veltrix::test::SetText;
+using veltrix::test::SplitAssignment;
 using veltrix::test::Text;
 
 namespace {
@@ -38,13 +39,6 @@ QStringList Boxes(QWidget *form)
     for (const auto &[name, member] : kMembers)
         texts << Text(form, qPrintable("Edit" + name));
     return texts;
-}
-
-// "Name=text" pairs.
-QPair<QByteArray, QString> Split(const QString &pair)
-{
-    const qsizetype eq = pair.indexOf('=');
-    return {pair.left(eq).toLatin1(), pair.mid(eq + 1)};
 }
 
 } // namespace
@@ -246,7 +240,7 @@ private slots:
         TFrmCalc3DForce form;
         form.show();
         for (const QString &pair : typed)
-            SetText(&form, Split(pair).first, Split(pair).second);
+            SetText(&form, SplitAssignment(pair).first, SplitAssignment(pair).second);
         const QStringList before = Boxes(&form);
         BoxRecorder recorder;
         Click(&form, qPrintable(button));
@@ -256,10 +250,11 @@ private slots:
         if (!error.isEmpty())
             QCOMPARE(Boxes(&form), before);
         for (const QString &pair : boxes)
-            QCOMPARE(Text(&form, Split(pair).first), Split(pair).second);
+            QCOMPARE(Text(&form, SplitAssignment(pair).first), SplitAssignment(pair).second);
         for (const QString &pair : stored) {
-            const double expected = std::strtod(Split(pair).second.toLatin1(), nullptr);
-            const double actual = form.*kMembers.at(QString::fromLatin1(Split(pair).first));
+            const double expected = std::strtod(SplitAssignment(pair).second.toLatin1(), nullptr);
+            const double actual =
+                form.*kMembers.at(QString::fromLatin1(SplitAssignment(pair).first));
             QVERIFY2(actual == expected || (std::isnan(actual) && std::isnan(expected)),
                      qPrintable(pair + ": got " + QString::number(actual, 'g', 17)));
         }
@@ -309,7 +304,7 @@ private slots:
         Click(&form, english ? "BtnEnglish" : "BtnChinese");
         QCOMPARE(form.windowTitle(), QStringLiteral("3维力的换算"));
         for (const QString &pair : texts)
-            QCOMPARE(Caption(&form, Split(pair).first), Split(pair).second);
+            QCOMPARE(Caption(&form, SplitAssignment(pair).first), SplitAssignment(pair).second);
         QCOMPARE(Text(&form, "EditFX"), QStringLiteral("typed"));
         QCOMPARE(form.FX, 1.0);
     }

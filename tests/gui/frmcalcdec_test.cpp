@@ -13,7 +13,9 @@ using namespace veltrix;
 using veltrix::test::BoxRecorder;
 using veltrix::test::Caption;
 using veltrix::test::Click;
+using veltrix::test::Same;
 using veltrix::test::SetText;
+using veltrix::test::TabOrder;
 using veltrix::test::Text;
 
 namespace {
@@ -28,26 +30,7 @@ QList<double> Values(const TFrmCalcDec &f)
 
 QStringList Texts(QWidget *form)
 {
-    QStringList texts;
-    for (const char *box : kBoxes)
-        texts << Text(form, box);
-    return texts;
-}
-
-// The controls that take the focus by Tab, in their order from the window.
-QStringList TabOrder(QWidget *form)
-{
-    QStringList names;
-    for (QWidget *w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            names << w->objectName();
-    return names;
-}
-
-// Exact equality, telling the zeros apart and taking NaN as equal to NaN.
-bool Same(double a, double b)
-{
-    return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+    return test::Texts(form, kBoxes);
 }
 
 } // namespace

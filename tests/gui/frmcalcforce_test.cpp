@@ -36,56 +36,85 @@ private slots:
         QTest::addColumn<QString>("m");
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("boxes"); // F, M, A texts afterwards
+        QTest::addColumn<QStringList>("boxes");    // F, M, A texts afterwards
         QTest::addColumn<QList<double>>("values"); // F, M, A members afterwards
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("A from F and M") << "10" << "4" << " 7 " << "BtnCalcA"
-                                        << QStringList{"10", "4", "2.5"}
-                                        << QList<double>{10, 4, 2.5} << "";
-        QTest::newRow("a third") << "1" << "3" << "0" << "BtnCalcA"
-                                 << QStringList{"1", "3", "0.333333333333333"}
+        QTest::newRow("A from F and M")
+            << "10"
+            << "4"
+            << " 7 "
+            << "BtnCalcA" << QStringList{"10", "4", "2.5"} << QList<double>{10, 4, 2.5} << "";
+        QTest::newRow("a third") << "1"
+                                 << "3"
+                                 << "0"
+                                 << "BtnCalcA" << QStringList{"1", "3", "0.333333333333333"}
                                  << QList<double>{1, 3, 1.0 / 3} << "";
-        QTest::newRow("F from M and A") << "0" << "1.5e2" << "-2" << "BtnCalcF"
-                                        << QStringList{"-300", "150", "-2"}
-                                        << QList<double>{-300, 150, -2} << "";
-        QTest::newRow("division by zero") << "5" << "7.50" << "0" << "BtnCalcM"
-                                          << QStringList{"5", "7.50", "0"}
-                                          << QList<double>{5, 7.5, 0}
-                                          << "Floating point division by zero.";
-        QTest::newRow("zero by zero") << "0" << "2" << "0" << "BtnCalcM"
-                                      << QStringList{"0", "2", "0"} << QList<double>{0, 2, 0}
-                                      << "Invalid floating point operation.";
-        QTest::newRow("product overflow") << "3" << "1e300" << "1e300" << "BtnCalcF"
-                                          << QStringList{"3", "1e300", "1e300"}
-                                          << QList<double>{3, 1e300, 1e300}
-                                          << "Floating point overflow.";
-        QTest::newRow("quotient overflow") << "1e300" << "1e-300" << "9" << "BtnCalcA"
-                                           << QStringList{"1e300", "1e-300", "9"}
-                                           << QList<double>{1e300, 1e-300, 9}
-                                           << "Floating point overflow.";
+        QTest::newRow("F from M and A")
+            << "0"
+            << "1.5e2"
+            << "-2"
+            << "BtnCalcF" << QStringList{"-300", "150", "-2"} << QList<double>{-300, 150, -2} << "";
+        QTest::newRow("division by zero")
+            << "5"
+            << "7.50"
+            << "0"
+            << "BtnCalcM" << QStringList{"5", "7.50", "0"} << QList<double>{5, 7.5, 0}
+            << "Floating point division by zero.";
+        QTest::newRow("zero by zero")
+            << "0"
+            << "2"
+            << "0"
+            << "BtnCalcM" << QStringList{"0", "2", "0"} << QList<double>{0, 2, 0}
+            << "Invalid floating point operation.";
+        QTest::newRow("product overflow")
+            << "3"
+            << "1e300"
+            << "1e300"
+            << "BtnCalcF" << QStringList{"3", "1e300", "1e300"} << QList<double>{3, 1e300, 1e300}
+            << "Floating point overflow.";
+        QTest::newRow("quotient overflow")
+            << "1e300"
+            << "1e-300"
+            << "9"
+            << "BtnCalcA" << QStringList{"1e300", "1e-300", "9"} << QList<double>{1e300, 1e-300, 9}
+            << "Floating point overflow.";
         // Boxes are read A, M, F: A is stored before the bad M stops the read.
-        QTest::newRow("letter in M") << "8" << "x" << "4" << "BtnCalcF"
-                                     << QStringList{"8", "x", "4"} << QList<double>{1, 1, 4}
-                                     << "'x' is not a valid floating point value.";
-        QTest::newRow("empty box") << "" << "2" << "3" << "BtnCalcF"
-                                   << QStringList{"", "2", "3"} << QList<double>{1, 2, 3}
-                                   << "'' is not a valid floating point value.";
-        QTest::newRow("1e999 overflows on store") << "2" << "2" << "1e999" << "BtnCalcF"
-                                                  << QStringList{"2", "2", "1e999"}
-                                                  << QList<double>{1, 1, 1}
-                                                  << "Floating point overflow.";
-        QTest::newRow("1e1000 is no number") << "2" << "2" << "1e1000" << "BtnCalcF"
-                                             << QStringList{"2", "2", "1e1000"}
-                                             << QList<double>{1, 1, 1}
-                                             << "'1e1000' is not a valid floating point value.";
-        QTest::newRow("tab is not a blank") << "\t2" << "2" << "2" << "BtnCalcA"
-                                            << QStringList{"\t2", "2", "2"}
-                                            << QList<double>{1, 2, 2}
-                                            << "'\t2' is not a valid floating point value.";
-        QTest::newRow("minus zero and tiny") << "-." << "1E-400" << "5" << "BtnCalcF"
-                                             << QStringList{"0", "0", "5"}
-                                             << QList<double>{0, 0, 5} << "";
+        QTest::newRow("letter in M")
+            << "8"
+            << "x"
+            << "4"
+            << "BtnCalcF" << QStringList{"8", "x", "4"} << QList<double>{1, 1, 4}
+            << "'x' is not a valid floating point value.";
+        QTest::newRow("empty box")
+            << ""
+            << "2"
+            << "3"
+            << "BtnCalcF" << QStringList{"", "2", "3"} << QList<double>{1, 2, 3}
+            << "'' is not a valid floating point value.";
+        QTest::newRow("1e999 overflows on store")
+            << "2"
+            << "2"
+            << "1e999"
+            << "BtnCalcF" << QStringList{"2", "2", "1e999"} << QList<double>{1, 1, 1}
+            << "Floating point overflow.";
+        QTest::newRow("1e1000 is no number")
+            << "2"
+            << "2"
+            << "1e1000"
+            << "BtnCalcF" << QStringList{"2", "2", "1e1000"} << QList<double>{1, 1, 1}
+            << "'1e1000' is not a valid floating point value.";
+        QTest::newRow("tab is not a blank")
+            << "\t2"
+            << "2"
+            << "2"
+            << "BtnCalcA" << QStringList{"\t2", "2", "2"} << QList<double>{1, 2, 2}
+            << "'\t2' is not a valid floating point value.";
+        QTest::newRow("minus zero and tiny")
+            << "-."
+            << "1E-400"
+            << "5"
+            << "BtnCalcF" << QStringList{"0", "0", "5"} << QList<double>{0, 0, 5} << "";
     }
 
     void buttons()

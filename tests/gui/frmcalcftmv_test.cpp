@@ -20,10 +20,7 @@ const char *const kBoxes[] = {"EditF", "EditT", "EditM", "EditV", "EditP"};
 
 QStringList Boxes(QWidget *form)
 {
-    QStringList texts;
-    for (const char *box : kBoxes)
-        texts << Text(form, box);
-    return texts;
+    return test::Texts(form, kBoxes);
 }
 
 void Type(QWidget *form, const QStringList &texts)

@@ -14,6 +14,7 @@ using veltrix::test::BoxRecorder;
 using veltrix::test::Caption;
 using veltrix::test::Click;
 using veltrix::test::SetText;
+using veltrix::test::SplitAssignment;
 using veltrix::test::Text;
 
 namespace {
@@ -28,13 +29,6 @@ const std::map<QString, double TFrmCalcMVEv::*> kMembers = {
 QStringList Boxes(QWidget *form)
 {
     return {Text(form, "EditM"), Text(form, "EditV"), Text(form, "EditP"), Text(form, "EditEv")};
-}
-
-// "Name=text" pairs.
-QPair<QByteArray, QString> Split(const QString &pair)
-{
-    const qsizetype eq = pair.indexOf('=');
-    return {pair.left(eq).toLatin1(), pair.mid(eq + 1)};
 }
 
 } // namespace
@@ -157,8 +151,9 @@ private slots:
         QCOMPARE(recorder.boxes.size(), error.isEmpty() ? 0 : 1);
         QCOMPARE(Boxes(&form), boxes);
         for (const QString &pair : stored) {
-            const double expected = std::strtod(Split(pair).second.toLatin1(), nullptr);
-            const double actual = form.*kMembers.at(QString::fromLatin1(Split(pair).first));
+            const double expected = std::strtod(SplitAssignment(pair).second.toLatin1(), nullptr);
+            const double actual =
+                form.*kMembers.at(QString::fromLatin1(SplitAssignment(pair).first));
             QVERIFY2(actual == expected,
                      qPrintable(pair + ": got " + QString::number(actual, 'g', 17)));
         }
@@ -199,7 +194,7 @@ private slots:
                  english ? QStringLiteral("Compute Mass/Speed/Momentum/Kinetic energy")
                          : QStringLiteral("质量、速度、动能和动量的计算"));
         for (const QString &pair : texts)
-            QCOMPARE(Caption(&form, Split(pair).first), Split(pair).second);
+            QCOMPARE(Caption(&form, SplitAssignment(pair).first), SplitAssignment(pair).second);
         QCOMPARE(Caption(&form, "GroupBox1"), QStringLiteral("计算区"));
         QCOMPARE(Text(&form, "EditV"), QStringLiteral("typed"));
     }

@@ -15,7 +15,9 @@ using veltrix::test::BoxRecorder;
 using veltrix::test::Caption;
 using veltrix::test::Click;
 using veltrix::test::SetText;
+using veltrix::test::SplitAssignment;
 using veltrix::test::Text;
+using veltrix::test::TypeAssignments;
 
 namespace {
 
@@ -51,19 +53,6 @@ double Value(const TFrmCalcThrow &form, const QString &edit)
         if (edit == QLatin1String(b.edit))
             return form.*b.value;
     qFatal("No box %s", qPrintable(edit));
-}
-
-// "EditX=text" pairs.
-QPair<QByteArray, QString> Split(const QString &pair)
-{
-    const qsizetype eq = pair.indexOf(u'=');
-    return {pair.left(eq).toLatin1(), pair.mid(eq + 1)};
-}
-
-void Type(QWidget *form, const QStringList &pairs)
-{
-    for (const QString &pair : pairs)
-        SetText(form, Split(pair).first, Split(pair).second);
 }
 
 } // namespace
@@ -248,7 +237,7 @@ private slots:
         TFrmCalcThrow form;
         form.WriteEdits();
         BoxRecorder recorder;
-        Type(&form, typed);
+        TypeAssignments(&form, typed);
         const QStringList before = AllTexts(&form);
         for (const QString &button : clicks)
             Click(&form, qPrintable(button));
@@ -260,9 +249,10 @@ private slots:
             QCOMPARE(AllTexts(&form), before);
         }
         for (const QString &pair : shown)
-            QCOMPARE(Text(&form, Split(pair).first), Split(pair).second);
+            QCOMPARE(Text(&form, SplitAssignment(pair).first), SplitAssignment(pair).second);
         for (const QString &pair : stored)
-            QCOMPARE(Value(form, Split(pair).first), Split(pair).second.toDouble());
+            QCOMPARE(Value(form, SplitAssignment(pair).first),
+                     SplitAssignment(pair).second.toDouble());
     }
 
     // The throw distance is the distance Xt covered in the whole flight time:
@@ -272,7 +262,7 @@ private slots:
     {
         TFrmCalcThrow form;
         form.WriteEdits();
-        Type(&form, {"EditV0=10", "EditADegree=30", "EditG=9.8"});
+        TypeAssignments(&form, {"EditV0=10", "EditADegree=30", "EditG=9.8"});
         for (const char *button :
              {"BtnCalcA", "BtnCalcL", "BtnCalcVx0", "BtnCalcVy0", "BtnCalcT", "BtnCalcXt"})
             Click(&form, button);
@@ -288,7 +278,7 @@ private slots:
             TFrmCalcThrow form;
             form.WriteEdits();
             BoxRecorder recorder;
-            Type(&form, {"EditA=2", "EditADegree=3", "EditH=4", "EditL=", "EditT=5"});
+            TypeAssignments(&form, {"EditA=2", "EditADegree=3", "EditH=4", "EditL=", "EditT=5"});
             const QStringList before = AllTexts(&form);
             Click(&form, button);
             QCOMPARE(recorder.OnlyText(),

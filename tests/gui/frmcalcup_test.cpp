@@ -13,6 +13,7 @@ using veltrix::test::BoxRecorder;
 using veltrix::test::Caption;
 using veltrix::test::Click;
 using veltrix::test::SetText;
+using veltrix::test::SplitAssignment;
 using veltrix::test::Text;
 
 namespace {
@@ -45,13 +46,6 @@ double Value(const TFrmCalcUp &form, const QString &edit)
         if (edit == QLatin1String(b.edit))
             return form.*b.value;
     qFatal("No box %s", qPrintable(edit));
-}
-
-// "EditX=text" pairs.
-QPair<QByteArray, QString> Split(const QString &pair)
-{
-    const qsizetype eq = pair.indexOf(u'=');
-    return {pair.left(eq).toLatin1(), pair.mid(eq + 1)};
 }
 
 } // namespace
@@ -206,7 +200,7 @@ private slots:
         form.WriteEdits();
         BoxRecorder recorder;
         for (const QString &pair : typed)
-            SetText(&form, Split(pair).first, Split(pair).second);
+            SetText(&form, SplitAssignment(pair).first, SplitAssignment(pair).second);
         const QStringList before = AllTexts(&form);
         for (const QString &button : clicks)
             Click(&form, qPrintable(button));
@@ -218,9 +212,10 @@ private slots:
             QCOMPARE(AllTexts(&form), before);
         }
         for (const QString &pair : shown)
-            QCOMPARE(Text(&form, Split(pair).first), Split(pair).second);
+            QCOMPARE(Text(&form, SplitAssignment(pair).first), SplitAssignment(pair).second);
         for (const QString &pair : stored)
-            QCOMPARE(Value(form, Split(pair).first), Split(pair).second.toDouble());
+            QCOMPARE(Value(form, SplitAssignment(pair).first),
+                     SplitAssignment(pair).second.toDouble());
     }
 
     // Every button reads all eight boxes first: an empty last box stops each

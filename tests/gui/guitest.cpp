@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
+
 namespace veltrix::test {
 
 BoxRecorder::BoxRecorder()
@@ -15,9 +17,15 @@ BoxRecorder::BoxRecorder()
 {
 }
 
-BoxRecorder::~BoxRecorder() { ui::Application::SetBoxHook(previous_); }
+BoxRecorder::~BoxRecorder()
+{
+    ui::Application::SetBoxHook(previous_);
+}
 
-QString BoxRecorder::OnlyText() const { return boxes.size() == 1 ? boxes.front().text : QString(); }
+QString BoxRecorder::OnlyText() const
+{
+    return boxes.size() == 1 ? boxes.front().text : QString();
+}
 
 namespace {
 template <typename T> T *Find(QWidget *window, const char *name)
@@ -34,7 +42,10 @@ void SetText(QWidget *window, const char *edit, const QString &text)
     Find<QLineEdit>(window, edit)->setText(text);
 }
 
-QString Text(QWidget *window, const char *edit) { return Find<QLineEdit>(window, edit)->text(); }
+QString Text(QWidget *window, const char *edit)
+{
+    return Find<QLineEdit>(window, edit)->text();
+}
 
 void Click(QWidget *window, const char *button)
 {
@@ -53,6 +64,42 @@ QString Caption(QWidget *window, const char *control)
     if (auto *l = qobject_cast<QLabel *>(o))
         return l->text();
     qFatal("No captioned control %s", control);
+}
+
+QStringList Texts(QWidget *window, std::span<const char *const> edits)
+{
+    QStringList texts;
+    for (const char *edit : edits)
+        texts << Text(window, edit);
+    return texts;
+}
+
+QPair<QByteArray, QString> SplitAssignment(const QString &assignment)
+{
+    const qsizetype eq = assignment.indexOf(u'=');
+    return {assignment.left(eq).toLatin1(), assignment.mid(eq + 1)};
+}
+
+void TypeAssignments(QWidget *window, const QStringList &assignments)
+{
+    for (const QString &assignment : assignments) {
+        const auto [edit, text] = SplitAssignment(assignment);
+        SetText(window, edit.constData(), text);
+    }
+}
+
+QStringList TabOrder(QWidget *window)
+{
+    QStringList names;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            names << w->objectName();
+    return names;
+}
+
+bool Same(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
 }
 
 } // namespace veltrix::test

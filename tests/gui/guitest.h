@@ -3,7 +3,11 @@
 #include "ui/application.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+
+#include <span>
 
 class QWidget;
 
@@ -33,5 +37,16 @@ QString Text(QWidget *window, const char *edit);
 void Click(QWidget *window, const char *button);
 // The label text of a labelled edit box, or the text of a button/label/group.
 QString Caption(QWidget *window, const char *control);
+
+// The texts of the named edit boxes, in the order given.
+QStringList Texts(QWidget *window, std::span<const char *const> edits);
+// "EditX=text" split at its first "=".
+QPair<QByteArray, QString> SplitAssignment(const QString &assignment);
+// Types each "EditX=text" into its box.
+void TypeAssignments(QWidget *window, const QStringList &assignments);
+// The controls that take the focus by Tab, in their order from the window.
+QStringList TabOrder(QWidget *window);
+// Exact equality, telling the zeros apart and taking NaN as equal to NaN.
+bool Same(double a, double b);
 
 } // namespace veltrix::test
