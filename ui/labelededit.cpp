@@ -1,12 +1,16 @@
 #include "ui/labelededit.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace veltrix::ui {
 
 namespace {
 constexpr int kGap = 3;
+constexpr int kMinHeight = 12;
 }
 
 LabeledEdit::LabeledEdit(QWidget *parent) : QLineEdit(parent), label_(new QLabel(parent))
@@ -45,8 +49,14 @@ void LabeledEdit::changeEvent(QEvent *event)
 
 void LabeledEdit::PlaceLabel()
 {
-    label_->adjustSize();
-    label_->move(x(), y() - kGap - label_->height());
+    // As tall as the ink of the text, not the font's whole line: the Song
+    // faces this runs with have tall lines, and the rows of a dialog are close.
+    const QFontMetrics metrics(label_->font());
+    const int ink = metrics.tightBoundingRect(QStringLiteral("国Agjy|(")).height();
+    const int height = std::max(kMinHeight, std::min(ink + 1, metrics.height()));
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    label_->resize(label_->sizeHint().width(), height);
+    label_->move(x(), y() - kGap - height);
 }
 
 
