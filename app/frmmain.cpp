@@ -16,6 +16,7 @@
 #include "ui/application.h"
 #include "ui/captiontable.h"
 #include "ui/guard.h"
+#include "ui/pictures.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -82,7 +83,7 @@ TFrmMain::TFrmMain(Forms &forms, const QString &settingsPath, QWidget *parent)
     setupUi(this);
     for (const MenuPicture &p : kMenuPictures)
         findChild<QAction *>(QString::fromLatin1(p.action))
-            ->setIcon(QIcon(QString::fromLatin1(p.picture)));
+            ->setIcon(ui::Picture(QString::fromLatin1(p.picture)));
     BuildStatusBar();
     ConnectMenu();
 
@@ -121,7 +122,6 @@ void TFrmMain::BuildStatusBar()
     layout->addWidget(panel0_);
     layout->addWidget(panel1_, 1);
     StsBar->setContentsMargins(0, 0, 0, 0);
-    StsBar->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
     StsBar->addWidget(panels, 1);
 }
 

@@ -45,6 +45,6 @@ void BM_StartupProgram(benchmark::State &state) { RunProbe(state, false); }
 
 } // namespace
 
-BENCHMARK(BM_StartupBareQt)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_StartupProgram)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_StartupBareQt)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_StartupProgram)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK_MAIN();

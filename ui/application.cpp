@@ -38,9 +38,12 @@ QString Application::Title() { return QStringLiteral("Veltrix力学分析计算�
 
 QIcon Application::Icon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/veltrix-%1.png").arg(size), QSize(size, size));
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (int size : {16, 32, 48, 64})
+            sizes.addFile(QStringLiteral(":/icons/veltrix-%1.png").arg(size), QSize(size, size));
+        return sizes;
+    }();
     return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include "ui/application.h"
+#include "ui/pictures.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@ Form::Form(QWidget *parent) : QDialog(parent)
 void Form::FinishDesign()
 {
     setFixedSize(size());
+    ApplyPictures(this);
     for (QPushButton *button : findChildren<QPushButton *>()) {
         button->setAutoDefault(false);
         button->setDefault(false);

@@ -18,7 +18,8 @@ public:
 
 protected:
     // Call at the end of the constructor, after the design is built: fixes
-    // the client size and switches every push button's auto-default off.
+    // the client size, gives the buttons the pictures their design names and
+    // switches every push button's auto-default off.
     void FinishDesign();
 
     virtual void FormShow() {}
