@@ -1,50 +1,97 @@
 // Process start to the main window shown, for the program (every window
-// created) and for a bare Qt program showing one empty main window, side by
-// side in one run.
+// created, the language applied) and for a bare Qt program showing one empty
+// main window, side by side in one run. The probe reports the moment its
+// window was shown; what happens after (tear-down) is not counted.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 extern char **environ;
 
 namespace {
 
-std::string ProbePath()
+long long NowNs()
 {
-    const char *dir = std::getenv("VELTRIX_PROBE_DIR");
-    return std::string(dir ? dir : VELTRIX_PROBE_DIR) + "/startup_probe";
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-void RunProbe(benchmark::State &state, bool bare)
+// Starts the probe and returns the seconds from its start to its window
+// shown, or a negative number when it failed.
+double StartOnce(const std::string &path, const char *mode)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const std::string path = ProbePath();
-    char bareArg[] = "--bare";
-    char *args[] = {const_cast<char *>(path.c_str()), bare ? bareArg : nullptr, nullptr};
-    for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args, environ) != 0) {
-            state.SkipWithError("cannot start the probe");
-            return;
+    int out[2];
+    if (pipe(out) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char *args[] = {const_cast<char *>(path.c_str()), const_cast<char *>(mode), nullptr};
+    const long long start = NowNs();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    long long shown = -1;
+    if (spawned == 0) {
+        if (FILE *in = fdopen(out[0], "r")) {
+            if (std::fscanf(in, "%lld", &shown) != 1)
+                shown = -1;
+            std::fclose(in);
         }
         int status = 0;
         waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            shown = -1;
+    } else {
+        close(out[0]);
+    }
+    return shown < 0 ? -1 : static_cast<double>(shown - start) / 1e9;
+}
+
+void RunProbe(benchmark::State &state, const char *mode)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const char *dir = std::getenv("VELTRIX_PROBE_DIR");
+    const std::string path = std::string(dir ? dir : VELTRIX_PROBE_DIR) + "/startup_probe";
+    for (auto _ : state) {
+        const double seconds = StartOnce(path, mode);
+        if (seconds < 0) {
             state.SkipWithError("the probe failed");
             return;
         }
+        state.SetIterationTime(seconds);
     }
 }
 
-void BM_StartupBareQt(benchmark::State &state) { RunProbe(state, true); }
-void BM_StartupProgram(benchmark::State &state) { RunProbe(state, false); }
+void BM_StartupBareQt(benchmark::State &state)
+{
+    RunProbe(state, "--bare");
+}
+void BM_StartupBareQtChineseMenu(benchmark::State &state)
+{
+    RunProbe(state, "--bare-text");
+}
+void BM_StartupProgram(benchmark::State &state)
+{
+    RunProbe(state, nullptr);
+}
 
 } // namespace
 
-BENCHMARK(BM_StartupBareQt)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_StartupProgram)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_StartupBareQt)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+BENCHMARK(BM_StartupBareQtChineseMenu)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(40);
+BENCHMARK(BM_StartupProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 BENCHMARK_MAIN();

@@ -1,25 +1,49 @@
 // Start-up as the program does it: every window created in its order, the
-// main window shown maximised and its language applied; then it quits at once.
-// With --bare: a plain Qt program showing one empty main window instead.
+// main window shown maximised and its language applied; then it prints the
+// moment the main window was shown (CLOCK_MONOTONIC, nanoseconds) and quits.
+// With --bare: a plain Qt program showing one empty main window instead; with
+// --bare-text: the same window with one menu titled in Chinese, which is what
+// loading a CJK font costs any program.
 #include "app/frmmain.h"
 #include "app/startup.h"
 #include "ui/application.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+
+namespace {
+
+// Once the event loop has handled the showing, the window is on screen.
+void ReportShownAndQuit(QApplication &app)
+{
+    QTimer::singleShot(0, &app, [&app] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        app.quit();
+    });
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
-    if (bare) {
+    const bool text = argc > 1 && std::strcmp(argv[1], "--bare-text") == 0;
+    if (text || (argc > 1 && std::strcmp(argv[1], "--bare") == 0)) {
         QMainWindow window;
+        if (text)
+            window.menuBar()->addMenu(QStringLiteral("文件&File"));
         window.showMaximized();
-        QTimer::singleShot(0, &app, &QApplication::quit);
+        ReportShownAndQuit(app);
         return QApplication::exec();
     }
     veltrix::ui::Application::Initialise();
@@ -27,6 +51,6 @@ int main(int argc, char **argv)
     veltrix::Windows windows;
     windows.CreateAll(dir.filePath(QStringLiteral("probe.INI")));
     windows.forms().FrmMain->showMaximized();
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    ReportShownAndQuit(app);
     return QApplication::exec();
 }
