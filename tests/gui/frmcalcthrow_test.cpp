@@ -22,11 +22,7 @@ using veltrix::test::TypeAssignments;
 namespace {
 
 // The boxes in their reading order, with their values.
-struct Box {
-    const char *edit;
-    double TFrmCalcThrow::*value;
-};
-constexpr Box kBoxes[] = {
+constexpr test::ValueBox<TFrmCalcThrow> kBoxes[] = {
     {"EditA", &TFrmCalcThrow::A},     {"EditADegree", &TFrmCalcThrow::ADegree},
     {"EditH", &TFrmCalcThrow::H},     {"EditL", &TFrmCalcThrow::L},
     {"EditT", &TFrmCalcThrow::T},     {"EditTpeak", &TFrmCalcThrow::Tpeak},
@@ -41,18 +37,12 @@ const char *kButtons[] = {"BtnCalcV0",  "BtnCalcADegree", "BtnCalcA",   "BtnCalc
 
 QStringList AllTexts(QWidget *form)
 {
-    QStringList texts;
-    for (const Box &b : kBoxes)
-        texts << Text(form, b.edit);
-    return texts;
+    return test::Texts(form, kBoxes);
 }
 
 double Value(const TFrmCalcThrow &form, const QString &edit)
 {
-    for (const Box &b : kBoxes)
-        if (edit == QLatin1String(b.edit))
-            return form.*b.value;
-    qFatal("No box %s", qPrintable(edit));
+    return test::ValueOf(form, kBoxes, edit);
 }
 
 } // namespace

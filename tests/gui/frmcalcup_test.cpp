@@ -19,11 +19,7 @@ using veltrix::test::Text;
 namespace {
 
 // The boxes in their reading order, with their values.
-struct Box {
-    const char *edit;
-    double TFrmCalcUp::*value;
-};
-constexpr Box kBoxes[] = {
+constexpr test::ValueBox<TFrmCalcUp> kBoxes[] = {
     {"EditG", &TFrmCalcUp::G},     {"EditH", &TFrmCalcUp::H},         {"EditH0", &TFrmCalcUp::H0},
     {"EditT", &TFrmCalcUp::T},     {"EditTpeak", &TFrmCalcUp::Tpeak}, {"EditV0", &TFrmCalcUp::V0},
     {"EditVyt", &TFrmCalcUp::Vyt}, {"EditYt", &TFrmCalcUp::Yt},
@@ -34,18 +30,12 @@ const char *kButtons[] = {"BtnCalcH0",  "BtnCalcV0",    "BtnCalcG",  "BtnCalcT",
 
 QStringList AllTexts(QWidget *form)
 {
-    QStringList texts;
-    for (const Box &b : kBoxes)
-        texts << Text(form, b.edit);
-    return texts;
+    return test::Texts(form, kBoxes);
 }
 
 double Value(const TFrmCalcUp &form, const QString &edit)
 {
-    for (const Box &b : kBoxes)
-        if (edit == QLatin1String(b.edit))
-            return form.*b.value;
-    qFatal("No box %s", qPrintable(edit));
+    return test::ValueOf(form, kBoxes, edit);
 }
 
 } // namespace

@@ -49,4 +49,30 @@ QStringList TabOrder(QWidget *window);
 // Exact equality, telling the zeros apart and taking NaN as equal to NaN.
 bool Same(double a, double b);
 
+// An edit box of a calculator and the value member it is read into.
+template <typename Form> struct ValueBox {
+    const char *edit;
+    double Form::*value;
+};
+
+// The texts of the boxes, in the order given.
+template <typename Form, std::size_t N>
+QStringList Texts(QWidget *window, const ValueBox<Form> (&boxes)[N])
+{
+    QStringList texts;
+    for (const ValueBox<Form> &box : boxes)
+        texts << Text(window, box.edit);
+    return texts;
+}
+
+// The value member of the named box.
+template <typename Form, std::size_t N>
+double ValueOf(const Form &form, const ValueBox<Form> (&boxes)[N], QStringView edit)
+{
+    for (const ValueBox<Form> &box : boxes)
+        if (edit == QLatin1StringView(box.edit))
+            return form.*box.value;
+    qFatal("No box %s", qPrintable(edit.toString()));
+}
+
 } // namespace veltrix::test
