@@ -64,15 +64,16 @@ constexpr Labels kEnglish{
 // A long report fills a large, newly allocated text from start to end. Backed
 // by large pages it takes one page fault per 2 MiB instead of one per 4 KiB;
 // on some systems those faults cost more than writing the report itself.
-void AdviseLargePages(char16_t *begin, char16_t *end)
+void AdviseLargePages(char16_t *begin, const char16_t *end)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
-    const std::uintptr_t first =
-        (reinterpret_cast<std::uintptr_t>(begin) + kLargePage - 1) & ~(kLargePage - 1);
+    // The whole large pages from the first page boundary after begin on.
+    const auto start = reinterpret_cast<std::uintptr_t>(begin);
+    const std::uintptr_t skip = (kLargePage - start % kLargePage) % kLargePage;
     const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) & ~(kLargePage - 1);
-    if (last >= first + 4 * kLargePage)
-        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+    if (last >= start + skip + 4 * kLargePage)
+        madvise(reinterpret_cast<char *>(begin) + skip, last - start - skip, MADV_HUGEPAGE);
 #else
     (void)begin;
     (void)end;

@@ -108,6 +108,9 @@ bool QuickDigits(double magnitude, Digits &r)
     if (magnitude >= PowerOfTen(n))
         ++n;
     const int k = 15 - n; // 0 to 22
+    // Adding one half may round wrongly; the check below then fails and the
+    // long way is taken.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const auto q = static_cast<std::uint64_t>(magnitude * PowerOfTen(k) + 0.5);
     if (q > 1000000000000000ULL || static_cast<double>(q) / PowerOfTen(k) != magnitude)
         return false;

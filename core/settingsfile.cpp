@@ -184,8 +184,10 @@ SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
 
 int SettingsFile::ReadInteger(QByteArrayView section, QByteArrayView key, int defaultValue) const
 {
+    // Only a regular file is read: a pipe would hold up the start of the
+    // program and a device such as /dev/zero never ends.
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path_).isFile() || !file.open(QIODevice::ReadOnly))
         return defaultValue;
     const QByteArray data = file.readAll();
     const KeyPlace place = FindKey(data, section, key);
@@ -202,7 +204,7 @@ void SettingsFile::WriteInteger(QByteArrayView section, QByteArrayView key, int 
     QByteArray data;
     QFile old(path_);
     if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly))
+        if (!QFileInfo(path_).isFile() || !old.open(QIODevice::ReadOnly))
             ThrowUnableToWrite(path_);
         data = old.readAll();
         if (old.error() != QFileDevice::NoError)

@@ -24,14 +24,16 @@ public:
     // optional sign, "$" hexadecimal, or "0x"/"0X" hexadecimal when the text
     // is longer than two characters (hexadecimal is a 32-bit pattern:
     // "$FFFFFFFF" is -1). A missing file, section or key, an empty value, a
-    // value out of range or any other text gives defaultValue.
+    // value out of range or any other text gives defaultValue, and so does a
+    // path that is not a regular file (a pipe, a device).
     int ReadInteger(QByteArrayView section, QByteArrayView key, int defaultValue) const;
 
     // Sets key in section to the decimal value and replaces the file at once.
     // All other lines are kept byte for byte. A missing key is added after the
     // last non-blank line of its section, a missing section at the end of the
     // file. The file is replaced atomically: on any failure it stays as it was
-    // and FileError("Unable to write to <full path>") is thrown.
+    // and FileError("Unable to write to <full path>") is thrown; so also when
+    // something other than a regular file stands at the path.
     void WriteInteger(QByteArrayView section, QByteArrayView key, int value);
 
 private:

@@ -10,6 +10,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -97,7 +98,7 @@ private:
     char16_t decodeOne(QByteArrayView bytes) const;
 
     char16_t single_[128] = {};
-    std::vector<char16_t> twoByte_ = std::vector<char16_t>(126 * 256);
+    std::vector<char16_t> twoByte_ = std::vector<char16_t>(std::size_t{126} * 256);
     std::vector<char16_t> fourByte_ = std::vector<char16_t>(kBmpFourByteCount);
     std::vector<std::uint32_t> encoded_ = std::vector<std::uint32_t>(0x10000);
 };
@@ -223,6 +224,11 @@ QString FullName(const QString &path)
 [[noreturn]] void ThrowWriteError()
 {
     throw FileError("Stream write error");
+}
+
+[[noreturn]] void ThrowReadError()
+{
+    throw FileError("Stream read error");
 }
 
 // Devices and pipes are written to directly: replacing them by a regular file
@@ -351,14 +357,28 @@ void SaveTextFile(const QString &path, QStringView text)
     }
 }
 
-QString LoadTextFile(const QString &path)
+QString LoadTextFile(const QString &path, qint64 maxSize)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError("Cannot open file " + FullName(path).toStdString());
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (!file.isSequential()) {
+        if (file.size() > maxSize)
+            ThrowReadError();
+        bytes = file.readAll();
+    } else {
+        // A device or pipe tells no size: read until it ends, up to the limit.
+        char chunk[65536];
+        qint64 n;
+        while ((n = file.read(chunk, sizeof chunk)) > 0) {
+            if (n > maxSize - bytes.size())
+                ThrowReadError();
+            bytes.append(chunk, n);
+        }
+    }
     if (file.error() != QFileDevice::NoError)
-        throw FileError("Stream read error");
+        ThrowReadError();
     return DecodeText(bytes);
 }
 

@@ -34,9 +34,14 @@ QString DecodeText(QByteArrayView bytes);
 // stops short (a full disk).
 void SaveTextFile(const QString &path, QStringView text);
 
+// The largest file that is loaded. A text area needs about twelve bytes of
+// memory for each byte of its file; a device such as /dev/zero never ends.
+inline constexpr qint64 kMaxTextFileSize = qint64(1) << 30;
+
 // The text of the file at path. Throws FileError("Cannot open file <full
 // name>") when it cannot be opened for reading and FileError("Stream read
-// error") when reading fails halfway.
-QString LoadTextFile(const QString &path);
+// error") when reading fails halfway or the file holds more than maxSize
+// bytes.
+QString LoadTextFile(const QString &path, qint64 maxSize = kMaxTextFileSize);
 
 } // namespace veltrix

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test headless. Exits non-zero on
-# any failure.
+# Sets everything up, builds, and runs every test headless: the Release build,
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# every fuzz target for 20 seconds. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,3 +11,11 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake --preset asan
+cmake --build build-asan -j "$jobs"
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+cmake --preset fuzz
+cmake --build build-fuzz -j "$jobs" --target veltrix_fuzz
+bash fuzz/run.sh build-fuzz 20

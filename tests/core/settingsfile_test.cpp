@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <climits>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace veltrix {
 namespace {
@@ -199,6 +201,22 @@ TEST(SettingsFile, FailedWriteLeavesTheOldFileAsItWas)
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{u"veltrix.INI"_qs});
+}
+
+// A pipe would hold up the program until someone writes to it, and a device
+// such as /dev/zero never ends: neither is read nor replaced.
+TEST(SettingsFile, PipeIsNeitherReadNorReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"veltrix.INI"_qs);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    SettingsFile settings(path);
+    EXPECT_EQ(settings.ReadInteger("Language", "ID", 7), 7);
+    EXPECT_EQ(WriteErrorOf(settings, 1), "Unable to write to " + path.toStdString());
+    EXPECT_FALSE(QFileInfo(path).isFile());
+    if (QFile::exists(u"/dev/zero"_qs)) {
+        EXPECT_EQ(SettingsFile(u"/dev/zero"_qs).ReadInteger("Language", "ID", 7), 7);
+    }
 }
 
 } // namespace

@@ -211,5 +211,18 @@ TEST(TextFile, FullDeviceIsWrittenInPlaceAndFails)
     EXPECT_FALSE(QFileInfo(device).isFile());
 }
 
+TEST(TextFile, MoreThanTheLimitIsNotLoaded)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"list.txt"_qs);
+    WriteBytes(path, QByteArray(100, '1'));
+    EXPECT_EQ(LoadTextFile(path, 100), QString(100, u'1'));
+    EXPECT_EQ(MessageOf([&] { LoadTextFile(path, 99); }), "Stream read error");
+    // A device that never ends.
+    if (QFile::exists(u"/dev/zero"_qs)) {
+        EXPECT_EQ(MessageOf([] { LoadTextFile(u"/dev/zero"_qs, 1 << 20); }), "Stream read error");
+    }
+}
+
 } // namespace
 } // namespace veltrix

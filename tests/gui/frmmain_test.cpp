@@ -67,8 +67,7 @@ private slots:
         Windows windows;
         windows.CreateAll(dir.filePath("veltrix.INI"));
         Forms &f = windows.forms();
-        const QList<QWidget *> all = {reinterpret_cast<QWidget *>(f.FrmMain),
-                                      f.AboutBox,
+        const QList<QWidget *> all = {reinterpret_cast<QWidget *>(f.FrmMain), f.AboutBox,
                                       f.FrmCalcForce};
         for (QWidget *w : all) {
             QVERIFY(w);
@@ -118,9 +117,9 @@ private slots:
                              << QByteArray("[Language]\r\nID=1\r\n");
         QTest::newRow("minus one") << QByteArray("[language]\r\nid=-1\r\n") << true
                                    << QByteArray("[language]\r\nID=1\r\n");
-        QTest::newRow("letters") << QByteArray("; mine\r\n[Language]\r\nID=abc\r\n[Other]\r\nX=1\r\n")
-                                 << false
-                                 << QByteArray("; mine\r\n[Language]\r\nID=0\r\n[Other]\r\nX=1\r\n");
+        QTest::newRow("letters")
+            << QByteArray("; mine\r\n[Language]\r\nID=abc\r\n[Other]\r\nX=1\r\n") << false
+            << QByteArray("; mine\r\n[Language]\r\nID=0\r\n[Other]\r\nX=1\r\n");
         QTest::newRow("hex") << QByteArray("[Language]\r\nID=0x1\r\n") << true
                              << QByteArray("[Language]\r\nID=1\r\n");
     }
@@ -148,7 +147,8 @@ private slots:
                                                           : QStringLiteral("计算3维力的换算(&3D)"));
             // Menu titles and the other commands keep their design captions.
             QCOMPARE(Action(f.FrmMain, "MnuExit"), QStringLiteral("退出本软件E&xit"));
-            QCOMPARE(f.FrmCalcForce->windowTitle(), QStringLiteral("力的简单计算Force Simple Calc"));
+            QCOMPARE(f.FrmCalcForce->windowTitle(),
+                     QStringLiteral("力的简单计算Force Simple Calc"));
             f.FrmMain->findChild<QMenu *>("MnuSetup")->popup(QPoint(0, 0));
             QCOMPARE(f.FrmMain->findChild<QAction *>("MnuEnglish")->isChecked(), english);
             QCOMPARE(f.FrmMain->findChild<QAction *>("MnuChinese")->isChecked(), !english);
