@@ -1,3 +1,4 @@
+#include "common/filebytes.h"
 #include "core/errors.h"
 #include "core/settingsfile.h"
 
@@ -16,19 +17,8 @@
 namespace veltrix {
 namespace {
 
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using veltrix::test::ReadBytes;
+using veltrix::test::WriteBytes;
 
 std::string WriteErrorOf(SettingsFile &settings, int value)
 {

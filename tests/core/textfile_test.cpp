@@ -1,3 +1,5 @@
+#include "common/filebytes.h"
+#include "common/filesizelimit.h"
 #include "core/errors.h"
 #include "core/textfile.h"
 
@@ -16,19 +18,9 @@
 namespace veltrix {
 namespace {
 
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using veltrix::test::FileSizeLimit;
+using veltrix::test::ReadBytes;
+using veltrix::test::WriteBytes;
 
 std::string MessageOf(const auto &call)
 {
@@ -39,29 +31,6 @@ std::string MessageOf(const auto &call)
     }
     return "(no FileError)";
 }
-
-// Lets no file of this process grow beyond `bytes` while it lives: a write
-// past the limit fails as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(TextFile, EncodesGbkWithCrLfAndNoByteOrderMark)
 {

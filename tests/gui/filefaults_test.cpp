@@ -2,6 +2,7 @@
 // written, bytes that are not text. Each save and load runs through the
 // application's handler boundary, as the dialogs' buttons do, so the fault is
 // shown in the error display.
+#include "common/filesizelimit.h"
 #include "gui/guitest.h"
 #include "ui/application.h"
 #include "ui/textarea.h"
@@ -21,6 +22,8 @@ using veltrix::test::BoxRecorder;
 
 namespace {
 
+using veltrix::test::FileSizeLimit;
+
 QByteArray ReadAll(const QString &path)
 {
     QFile f(path);
@@ -32,31 +35,6 @@ bool Write(const QString &path, const QByteArray &bytes)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
-
-// Lets no file of this process grow beyond `bytes` while it lives: a write
-// past the limit fails as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 // Runs a save or load as a button of a dialog does; returns the error shown,
 // or "" when there was none.
