@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -85,6 +86,22 @@ void BM_LoadCalcShow(benchmark::State &state)
         static_cast<double>(Area(*form, "MemoResult")->document()->blockCount());
 }
 
+// The load button with a list of about 200 MB, once: the time until the
+// loaded list is on the screen. The program stays busy (wait cursor) for
+// that long, then answers again.
+void BM_LoadLargeList(benchmark::State &state)
+{
+    const QString path = ListFile(state.range(0));
+    auto form = ShownDialog();
+    TextArea *input = Area(*form, "MemoInput");
+    for (auto _ : state) {
+        input->LoadFromFile(path);
+        QApplication::processEvents();
+    }
+    state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
+    state.counters["lines"] = static_cast<double>(input->document()->blockCount());
+}
+
 // The calculate button on a loaded list: the report replaces the last one.
 void BM_CalcShow(benchmark::State &state)
 {
@@ -121,6 +138,7 @@ BENCHMARK(BM_LoadCalcShow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+BENCHMARK(BM_LoadLargeList)->Arg(7'500'000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_CalcShow)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_QtSetPlainText)
     ->Arg(1'000'000)

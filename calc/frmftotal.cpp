@@ -2,6 +2,7 @@
 
 #include "core/forcelist.h"
 #include "ui/application.h"
+#include "ui/busycursor.h"
 #include "ui/captiontable.h"
 #include "ui/guard.h"
 
@@ -161,6 +162,7 @@ void TFrmFTotal::WriteReport(UiLanguage language)
 {
     // The report goes into the result area in one piece, also when a fault
     // stops it: the lines written before the fault are shown with it.
+    const ui::BusyCursor busy;
     Resultant sums{Fx, Fy, Fz};
     QString lines;
     const auto show = qScopeGuard([&] {

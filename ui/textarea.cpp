@@ -1,6 +1,7 @@
 #include "ui/textarea.h"
 
 #include "core/textfile.h"
+#include "ui/busycursor.h"
 
 #include <QScrollBar>
 
@@ -13,7 +14,10 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
-void TextArea::SetText(const QString &text) { setPlainText(text); }
+void TextArea::SetText(const QString &text)
+{
+    setPlainText(text);
+}
 
 void TextArea::AddLines(QStringView lines)
 {
@@ -30,10 +34,21 @@ void TextArea::AddLines(QStringView lines)
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
-void TextArea::AddLine(const QString &line) { AddLines(QString(line + u'\n')); }
+void TextArea::AddLine(const QString &line)
+{
+    AddLines(QString(line + u'\n'));
+}
 
-void TextArea::SaveToFile(const QString &path) const { SaveTextFile(path, toPlainText()); }
+void TextArea::SaveToFile(const QString &path) const
+{
+    const BusyCursor busy;
+    SaveTextFile(path, toPlainText());
+}
 
-void TextArea::LoadFromFile(const QString &path) { setPlainText(LoadTextFile(path)); }
+void TextArea::LoadFromFile(const QString &path)
+{
+    const BusyCursor busy;
+    setPlainText(LoadTextFile(path));
+}
 
 } // namespace veltrix::ui

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,11 +38,14 @@ bool Write(const QString &path, const QByteArray &bytes)
 }
 
 // Runs a save or load as a button of a dialog does; returns the error shown,
-// or "" when there was none.
+// or "" when there was none. The wait cursor shown meanwhile must be gone,
+// also after a fault.
 QString ErrorShownBy(const std::function<void()> &action)
 {
     BoxRecorder boxes;
     ui::Application::RunHandler(action);
+    if (QGuiApplication::overrideCursor())
+        return QStringLiteral("<wait cursor left>");
     if (boxes.boxes.isEmpty())
         return QString();
     const ui::BoxRequest &box = boxes.boxes.front();

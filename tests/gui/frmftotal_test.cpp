@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -237,6 +238,8 @@ private slots:
         QCOMPARE(recorder.boxes.front().caption, ui::Application::Title());
         QCOMPARE(recorder.boxes.front().icon, ui::BoxIcon::Critical);
         QCOMPARE(form.Fz, 5.0);
+        // The wait cursor of the calculation is gone once the fault shows.
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void captions_data()
