@@ -77,7 +77,7 @@ void ShowDialog(ui::Form *dialog)
 
 } // namespace
 
-TFrmMain::TFrmMain(Forms &forms, const QString &settingsPath, QWidget *parent)
+TFrmMain::TFrmMain(Forms &forms, const SettingsLocation &settings, QWidget *parent)
     : QMainWindow(parent), forms_(forms)
 {
     setupUi(this);
@@ -97,8 +97,9 @@ TFrmMain::TFrmMain(Forms &forms, const QString &settingsPath, QWidget *parent)
     IsEnglish = 0;
     IsChinese = 1;
     LanguageApplied = 0;
-    IniFile = std::make_unique<SettingsFile>(settingsPath);
-    LanguageId = IniFile->ReadInteger("Language", "ID", 0);
+    settings_ = settings;
+    IniFile = std::make_unique<SettingsFile>(settings.writePath);
+    LanguageId = SettingsFile(settings.readPath).ReadInteger("Language", "ID", 0);
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -236,6 +237,7 @@ void TFrmMain::FormClose()
     // The settings object goes whatever happens, so a failed write is shown
     // once and the program still ends.
     const std::unique_ptr<SettingsFile> file = std::move(IniFile);
+    MakeSettingsFolder(settings_);
     file->WriteInteger("Language", "ID", v);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settingsfile.h"
+#include "core/settingslocation.h"
 #include "ui_frmmain.h"
 
 #include <QMainWindow>
@@ -20,9 +21,9 @@ class TFrmMain : public QMainWindow, private Ui::FrmMain {
     Q_OBJECT
 public:
     // `forms` holds the other windows, shown by the menu commands and told
-    // of language switches; `settingsPath` is the settings file beside the
-    // program.
-    TFrmMain(Forms &forms, const QString &settingsPath, QWidget *parent = nullptr);
+    // of language switches; `settings` names the settings file the language
+    // is read from and the one it is written to at close.
+    TFrmMain(Forms &forms, const SettingsLocation &settings, QWidget *parent = nullptr);
     ~TFrmMain() override;
 
     void SetEnglishCaptions();
@@ -68,6 +69,8 @@ private:
     void ConnectMenu();
 
     Forms &forms_;
+    // Where the settings are written, for making its folder at close.
+    SettingsLocation settings_{QString()};
     QLabel *panel0_ = nullptr;
     QLabel *panel1_ = nullptr;
 };

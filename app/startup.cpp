@@ -13,6 +13,7 @@
 #include "calc/frmcalcup.h"
 #include "calc/frmftotal.h"
 #include "core/settingsfile.h"
+#include "core/settingslocation.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -35,10 +36,10 @@ Windows::~Windows()
         owned_.pop_back();
 }
 
-void Windows::CreateAll(const QString &settingsPath)
+void Windows::CreateAll(const SettingsLocation &settings)
 {
     Forms &f = forms_;
-    f.FrmMain = Create<TFrmMain>(f, settingsPath);
+    f.FrmMain = Create<TFrmMain>(f, settings);
     f.AboutBox = Create<TAboutBox>();
     f.FrmCalcForce = Create<TFrmCalcForce>();
     f.FrmCalc3DForce = Create<TFrmCalc3DForce>();
@@ -59,7 +60,9 @@ int RunApplication(int argc, char **argv)
     ui::Application::Initialise();
     Windows windows;
     try {
-        windows.CreateAll(SettingsPathForExecutable(QCoreApplication::applicationFilePath()));
+        windows.CreateAll(ChooseSettingsLocation(
+            SettingsPathForExecutable(QCoreApplication::applicationFilePath()),
+            UserSettingsPath()));
         windows.forms().FrmMain->showMaximized();
         QApplication::exec();
     } catch (const std::exception &error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/forms.h"
+#include "core/settingslocation.h"
 
 #include <QString>
 
@@ -20,9 +21,10 @@ public:
     Windows &operator=(const Windows &) = delete;
     ~Windows();
 
-    // Creates the windows in their order; the main window reads the settings
-    // file at `settingsPath`. An error leaves the later windows uncreated.
-    void CreateAll(const QString &settingsPath);
+    // Creates the windows in their order; the main window reads and writes
+    // the settings files `settings` names. An error leaves the later windows
+    // uncreated.
+    void CreateAll(const SettingsLocation &settings);
 
     Forms &forms() { return forms_; }
 

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
   fp-utils desktop-file-utils
+  dpkg-dev lintian appstream xvfb x11-utils xdotool
   clang libclang-rt-14-dev clang-tidy
 )
 
