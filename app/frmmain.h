@@ -14,6 +14,10 @@ namespace veltrix {
 
 struct Forms;
 
+namespace ui {
+class Opener;
+}
+
 // The main window: menus that open the calculators, the interface language
 // and its settings file, help and About.
 class TFrmMain : public QMainWindow, private Ui::FrmMain {
@@ -68,6 +72,7 @@ private:
     void ConnectMenu();
 
     Forms &forms_;
+    ui::Opener *opener_ = nullptr;
     QLabel *panel0_ = nullptr;
     QLabel *panel1_ = nullptr;
 };

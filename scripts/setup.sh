@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
-  fp-utils desktop-file-utils
+  fp-utils desktop-file-utils xdg-utils
   clang libclang-rt-14-dev clang-tidy
 )
 
