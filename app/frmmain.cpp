@@ -16,18 +16,17 @@
 #include "ui/application.h"
 #include "ui/captiontable.h"
 #include "ui/guard.h"
+#include "ui/opener.h"
 #include "ui/pictures.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
-#include <QUrl>
 
 #ifndef VELTRIX_WEB_URL
 #define VELTRIX_WEB_URL ""
@@ -75,10 +74,19 @@ void ShowDialog(ui::Form *dialog)
         dialog->ShowModal();
 }
 
+void ShowHint(const QString &text)
+{
+    ui::Application::MessageBox(
+        {text, QStringLiteral("系统提示System Hint"), ui::BoxIcon::Warning});
+}
+
+// The type desktops register help viewers for.
+const QString kChmType = QStringLiteral("application/vnd.ms-htmlhelp");
+
 } // namespace
 
 TFrmMain::TFrmMain(Forms &forms, const SettingsLocation &settings, QWidget *parent)
-    : QMainWindow(parent), forms_(forms)
+    : QMainWindow(parent), forms_(forms), opener_(new ui::Opener(this))
 {
     setupUi(this);
     for (const MenuPicture &p : kMenuPictures)
@@ -198,19 +206,33 @@ void TFrmMain::MnuChineseClick()
 
 void TFrmMain::MnuContentClick()
 {
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Veltrix.chm"));
-    const QString message =
-        QStringLiteral("不能打开帮助文件%1\r\nCan not Open Help File%1").arg(QDir::toNativeSeparators(path));
-    if (QFileInfo::exists(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    else
-        ui::Application::MessageBox({message, QStringLiteral("系统提示System Hint"), ui::BoxIcon::Warning});
+    const QDir dir(QCoreApplication::applicationDirPath());
+    const QString path = dir.filePath(QStringLiteral("Veltrix.chm"));
+    const QString message = QStringLiteral("不能打开帮助文件%1\r\nCan not Open Help File%1")
+                                .arg(QDir::toNativeSeparators(path));
+    if (!QFileInfo::exists(path)) {
+        ShowHint(message);
+        return;
+    }
+    // Where the desktop has no program for the compiled help, the same pages
+    // open as HTML in the browser; where neither opens, the user is told.
+    const QString html = dir.filePath(QStringLiteral("help/index.html"));
+    const HelpFiles files{path, html, QFileInfo::exists(html)};
+    opener_->QueryHandler(kChmType, [this, files](HandlerAnswer chmHandler) {
+        opener_->OpenFirst(HelpDocuments(chmHandler, files), [files] {
+            ShowHint(QStringLiteral("不能打开帮助文件%1或%2\r\nCan not Open Help File%1 or %2")
+                         .arg(QDir::toNativeSeparators(files.chm),
+                              QDir::toNativeSeparators(files.html)));
+        });
+    });
 }
 
 void TFrmMain::MnuWebClick()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral(VELTRIX_WEB_URL)));
+    const QString address = QStringLiteral(VELTRIX_WEB_URL);
+    opener_->OpenFirst({address}, [address] {
+        ShowHint(QStringLiteral("不能打开本软件网站%1\r\nCan not Open Web Site%1").arg(address));
+    });
 }
 
 void TFrmMain::FormShow()

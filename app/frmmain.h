@@ -15,6 +15,10 @@ namespace veltrix {
 
 struct Forms;
 
+namespace ui {
+class Opener;
+}
+
 // The main window: menus that open the calculators, the interface language
 // and its settings file, help and About.
 class TFrmMain : public QMainWindow, private Ui::FrmMain {
@@ -71,6 +75,7 @@ private:
     Forms &forms_;
     // Where the settings are written, for making its folder at close.
     SettingsLocation settings_{QString()};
+    ui::Opener *opener_ = nullptr;
     QLabel *panel0_ = nullptr;
     QLabel *panel1_ = nullptr;
 };

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
-  fp-utils desktop-file-utils
+  fp-utils desktop-file-utils xdg-utils
   dpkg-dev lintian appstream xvfb x11-utils xdotool
   clang libclang-rt-14-dev clang-tidy
 )

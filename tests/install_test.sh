@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs a build folder into a temporary prefix and checks what lands there:
-# the program and its help file in a folder of their own, the bin link, the
-# desktop entry and the icon theme files.
+# the program and its help file in a folder of their own, the HTML copy of the
+# help beside them (and in the build folder), the bin link, the desktop entry
+# and the icon theme files.
 #
 #   bash tests/install_test.sh <build folder>
 
@@ -27,11 +28,41 @@ png_size() {
   echo "${w}x${h}"
 }
 
+# The HTML copy of the help: every page UTF-8 and saying so, the Chinese of
+# the index intact, and every link between the pages (and the anchor it
+# names) there.
+html_help() {
+  local dir=$1 page target file anchor bad=0
+  [ -f "$dir/index.html" ] || { echo "no $dir/index.html"; return 1; }
+  grep -q '<title>概述 Overview</title>' "$dir/index.html" || { echo "index.html: title garbled"; bad=1; }
+  for page in "$dir"/*.html; do
+    iconv -f UTF-8 -t UTF-8 "$page" >/dev/null 2>&1 || { echo "${page##*/}: not UTF-8"; bad=1; }
+    grep -qi "charset=[\"']\?utf-8" "$page" || { echo "${page##*/}: no UTF-8 charset"; bad=1; }
+    for target in $(grep -o 'href="[^"#:]*\(#[^"]*\)\?"' "$page" | sed 's/^href="//; s/"$//'); do
+      file=${target%%#*}
+      anchor=${target#"$file"}
+      anchor=${anchor#\#}
+      [ -n "$file" ] || file=${page##*/}
+      if [ ! -f "$dir/$file" ]; then
+        echo "${page##*/}: link $target: no page"
+        bad=1
+      elif [ -n "$anchor" ] && ! grep -q "\(id\|name\)=\"$anchor\"" "$dir/$file"; then
+        echo "${page##*/}: link $target: no anchor"
+        bad=1
+      fi
+    done
+  done
+  grep -q 'href="force.html"' "$dir/index.html" || { echo "index.html: no links found"; bad=1; }
+  return "$bad"
+}
+
 desktop=$p/share/applications/veltrix.desktop
 checks=(
   "executable|test -f '$app/veltrix' -a -x '$app/veltrix'"
   "bin link to the executable|test -L '$p/bin/veltrix' -a '$p/bin/veltrix' -ef '$app/veltrix'"
   "help file beside the executable|test \"\$(head -c 4 '$app/Veltrix.chm')\" = ITSF"
+  "HTML help in the build folder|html_help '$build/bin/help'"
+  "HTML help beside the executable|html_help '$app/help'"
   "icon beside the executable|test \"\$(png_size '$app/veltrix.png')\" = 256x256"
   "desktop entry is valid|desktop-file-validate '$desktop'"
   "desktop entry runs the installed program|grep -qx 'Exec=$app/veltrix' '$desktop'"

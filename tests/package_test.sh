@@ -35,13 +35,13 @@ deb=$tmp/out/veltrix_${version}_amd64.deb
 control=$(dpkg-deb -f "$deb")
 grep -q '^Depends:.*libqt6widgets6' <<<"$control" || fail "Depends lacks the Qt libraries: $control"
 grep -q '^Depends:.*fonts-noto-cjk' <<<"$control" || fail "Depends lacks the CJK font: $control"
-grep -q '^Suggests:.*xchm' <<<"$control" || fail "no CHM viewer suggested: $control"
+grep -q '^Recommends:.*xchm' <<<"$control" || fail "no CHM viewer recommended: $control"
 root=$tmp/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 for f in usr/lib/veltrix/veltrix usr/lib/veltrix/Veltrix.chm usr/bin/veltrix \
   usr/share/applications/veltrix.desktop \
   usr/share/icons/hicolor/scalable/apps/veltrix.svg usr/share/icons/hicolor/48x48/apps/veltrix.png \
-  usr/share/man/man1/veltrix.1.gz usr/share/doc/veltrix/copyright; do
+  usr/share/man/man1/veltrix.1.gz usr/share/doc/veltrix/copyright usr/lib/veltrix/help/index.html; do
   [ -e "$root/$f" ] || fail "$f is not in the package"
 done
 [ "$(readlink "$root/usr/bin/veltrix")" = ../lib/veltrix/veltrix ] || fail "/usr/bin/veltrix link"

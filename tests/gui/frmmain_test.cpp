@@ -8,15 +8,14 @@
 #include "gui/guitest.h"
 #include "ui/form.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 using namespace veltrix;
 using veltrix::test::BoxRecorder;
@@ -46,15 +45,86 @@ QString Action(TFrmMain *main, const char *name)
     return main->findChild<QAction *>(QString::fromLatin1(name))->text();
 }
 
-} // namespace
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
+// A desktop made of two shell scripts, the only programs in PATH while it
+// lives: xdg-mime runs `mimeQuery` (empty: no xdg-mime at all), xdg-open logs
+// what it is given and fails for what matches the case pattern `openFails`
+// (null: no xdg-open at all; "": never fails), after waiting for the file
+// `gate` when there is one.
+class FakeDesktop {
 public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
+    FakeDesktop(const char *mimeQuery, const char *openFails)
+        : oldPath_(qgetenv("PATH")), log_(dir_.filePath("opened.log"))
+    {
+        if (*mimeQuery)
+            Script("xdg-mime", mimeQuery);
+        if (openFails)
+            Script("xdg-open", QStringLiteral("while [ -e '%1' ]; do /bin/sleep 0.05; done\n"
+                                              "printf '%s\\n' \"$1\" >> '%2'\n"
+                                              "case \"$1\" in %3) exit 4;; esac")
+                                   .arg(gate(), log_, *openFails ? openFails : "''")
+                                   .toUtf8());
+        qputenv("PATH", QFile::encodeName(dir_.path()));
+    }
+    ~FakeDesktop() { qputenv("PATH", oldPath_); }
+    FakeDesktop(const FakeDesktop &) = delete;
+    FakeDesktop &operator=(const FakeDesktop &) = delete;
+
+    // While this file exists, xdg-open waits.
+    QString gate() const { return dir_.filePath("gate"); }
+
+    QStringList Opened() const
+    {
+        QFile f(log_);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    void Script(const char *name, const QByteArray &body)
+    {
+        const QString path = dir_.filePath(QString::fromLatin1(name));
+        Write(path, "#!/bin/sh\n" + body + "\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QTemporaryDir dir_;
+    QByteArray oldPath_;
+    QString log_;
 };
+
+// The help files beside the test program while it lives.
+struct HelpFilesBeside {
+    QString chm = QCoreApplication::applicationDirPath() + "/Veltrix.chm";
+    QString html = QCoreApplication::applicationDirPath() + "/help/index.html";
+    explicit HelpFilesBeside(bool withHtml)
+    {
+        Write(chm, "ITSF");
+        QDir(QCoreApplication::applicationDirPath()).mkpath("help");
+        if (withHtml)
+            Write(html, "<html></html>");
+        else
+            QFile::remove(html);
+    }
+    ~HelpFilesBeside()
+    {
+        QFile::remove(chm);
+        QFile::remove(html);
+    }
+    HelpFilesBeside(const HelpFilesBeside &) = delete;
+    HelpFilesBeside &operator=(const HelpFilesBeside &) = delete;
+};
+
+// The programs the window has started and not yet let go.
+QStringList Running(TFrmMain *main)
+{
+    QStringList programs;
+    for (const QProcess *process : main->findChildren<QProcess *>())
+        programs << process->program();
+    return programs;
+}
+
+} // namespace
 
 class FrmMainTest : public QObject {
     Q_OBJECT
@@ -206,37 +276,115 @@ private slots:
         Windows windows;
         windows.CreateAll(dir.filePath("veltrix.INI"));
         const QString chm = QCoreApplication::applicationDirPath() + "/Veltrix.chm";
+        const HelpFilesBeside files(true); // the HTML copy changes nothing here
         QFile::remove(chm);
+        const FakeDesktop desktop("echo xchm.desktop", "");
         BoxRecorder recorder;
         windows.forms().FrmMain->findChild<QAction *>("MnuContent")->trigger();
+        QVERIFY(Running(windows.forms().FrmMain).isEmpty());
         QCOMPARE(recorder.OnlyText(),
                  QStringLiteral("不能打开帮助文件%1\r\nCan not Open Help File%1").arg(chm));
         QCOMPARE(recorder.boxes.front().caption, QStringLiteral("系统提示System Hint"));
         QCOMPARE(recorder.boxes.front().icon, ui::BoxIcon::Warning);
     }
 
-    void helpAndWebAreHandedOverAsUrls()
+    // Which document the desktop is handed, and the message when nothing
+    // opens: "chm", "html" and "web" stand for the compiled help, the HTML
+    // index and the web address.
+    void helpAndWebOpenOrSaySo_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("mimeQuery");
+        QTest::addColumn<QByteArray>("openFails");
+        QTest::addColumn<bool>("withHtml");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QString>("message");
+
+        const QString both =
+            QStringLiteral("不能打开帮助文件%1或%2\r\nCan not Open Help File%1 or %2");
+        const QString web = QStringLiteral("不能打开本软件网站%1\r\nCan not Open Web Site%1");
+        const QByteArray viewer = "echo xchm.desktop";
+        const QStringList chmThenHtml = {"chm", "html"};
+        QTest::newRow("viewer registered: the chm")
+            << "MnuContent" << viewer << QByteArray("") << true << QStringList{"chm"} << "";
+        QTest::newRow("no viewer, generic query prints nothing: the html")
+            << "MnuContent" << QByteArray("exit 0") << QByteArray("") << true << QStringList{"html"}
+            << "";
+        QTest::newRow("no viewer, KDE query fails: the html")
+            << "MnuContent" << QByteArray("exit 4") << QByteArray("") << true << QStringList{"html"}
+            << "";
+        QTest::newRow("no query program: the chm is tried")
+            << "MnuContent" << QByteArray("") << QByteArray("") << true << QStringList{"chm"} << "";
+        QTest::newRow("viewer fails: the html")
+            << "MnuContent" << viewer << QByteArray("*.chm") << true << chmThenHtml << "";
+        QTest::newRow("neither opens: the message")
+            << "MnuContent" << viewer << QByteArray("*") << true << chmThenHtml << both;
+        QTest::newRow("no viewer and no html: the message")
+            << "MnuContent" << QByteArray("exit 0") << QByteArray("") << false << QStringList{}
+            << both;
+        QTest::newRow("no opener program: the message")
+            << "MnuContent" << viewer << QByteArray() << true << QStringList{} << both;
+        QTest::newRow("web opens")
+            << "MnuWeb" << QByteArray("") << QByteArray("") << true << QStringList{"web"} << "";
+        QTest::newRow("no browser: the message")
+            << "MnuWeb" << QByteArray("") << QByteArray("*") << true << QStringList{"web"} << web;
+    }
+
+    void helpAndWebOpenOrSaySo()
+    {
+        QFETCH(QString, action);
+        QFETCH(QByteArray, mimeQuery);
+        QFETCH(QByteArray, openFails);
+        QFETCH(bool, withHtml);
+        QFETCH(QStringList, opened);
+        QFETCH(QString, message);
+
+        QTemporaryDir dir;
+        Windows windows;
+        windows.CreateAll(dir.filePath("veltrix.INI"));
+        TFrmMain *main = windows.forms().FrmMain;
+        const HelpFilesBeside files(withHtml);
+        const FakeDesktop desktop(mimeQuery.constData(),
+                                  openFails.isNull() ? nullptr : openFails.constData());
+        const QString address = QStringLiteral(VELTRIX_WEB_URL);
+        for (QString &name : opened)
+            name = name == "chm" ? files.chm : name == "html" ? files.html : address;
+        BoxRecorder recorder;
+
+        main->findChild<QAction *>(action)->trigger();
+        QTRY_VERIFY(Running(main).isEmpty());
+        QCOMPARE(desktop.Opened(), opened);
+        if (message.isEmpty()) {
+            QCOMPARE(recorder.boxes.size(), 0);
+        } else {
+            QCOMPARE(recorder.OnlyText(), action == "MnuWeb" ? message.arg(address)
+                                                             : message.arg(files.chm, files.html));
+            QCOMPARE(recorder.boxes.front().caption, QStringLiteral("系统提示System Hint"));
+            QCOMPARE(recorder.boxes.front().icon, ui::BoxIcon::Warning);
+        }
+    }
+
+    // The viewer may run for as long as the user reads: the window goes on
+    // meanwhile, and a failure reported at the end still leads to the html.
+    void theWindowNeverWaitsForTheOpener()
     {
         QTemporaryDir dir;
         Windows windows;
         windows.CreateAll(dir.filePath("veltrix.INI"));
-        const QString chm = QCoreApplication::applicationDirPath() + "/Veltrix.chm";
-        Write(chm, "ITSF");
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("file", &catcher, "open");
-        QDesktopServices::setUrlHandler("https", &catcher, "open");
-        QDesktopServices::setUrlHandler("http", &catcher, "open");
-        BoxRecorder recorder;
-        windows.forms().FrmMain->findChild<QAction *>("MnuContent")->trigger();
-        windows.forms().FrmMain->findChild<QAction *>("MnuWeb")->trigger();
-        QDesktopServices::unsetUrlHandler("file");
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("http");
-        QFile::remove(chm);
-        QCOMPARE(recorder.boxes.size(), 0);
-        QCOMPARE(catcher.urls.size(), 2);
-        QCOMPARE(catcher.urls[0], QUrl::fromLocalFile(chm));
-        QCOMPARE(catcher.urls[1], QUrl(QStringLiteral(VELTRIX_WEB_URL)));
+        TFrmMain *main = windows.forms().FrmMain;
+        const HelpFilesBeside files(true);
+        const FakeDesktop desktop("echo xchm.desktop", "*.chm");
+        Write(desktop.gate(), "");
+
+        main->findChild<QAction *>("MnuContent")->trigger();
+        QTRY_COMPARE(Running(main), QStringList{"xdg-open"});
+        main->findChild<QAction *>("MnuEnglish")->trigger();
+        QCOMPARE(Panel(main, "StsBarPanel0"), QStringLiteral("Ready"));
+        QVERIFY(desktop.Opened().isEmpty());
+
+        QFile::remove(desktop.gate());
+        QTRY_VERIFY(Running(main).isEmpty());
+        QCOMPARE(desktop.Opened(), QStringList({files.chm, files.html}));
     }
 
     void aboutBoxClosesOnEnterNotOnEscape()
