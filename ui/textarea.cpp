@@ -1,37 +1,146 @@
 #include "ui/textarea.h"
 
-#include "core/textfile.h"
-#include "ui/busycursor.h"
+#include "core/textfilereader.h"
+#include "core/textfilewriter.h"
+#include "ui/longwork.h"
 
+#include <QAccessible>
 #include <QScrollBar>
 
-namespace veltrix::ui {
+#include <algorithm>
+#include <cstring>
 
-TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
+namespace veltrix::ui {
+namespace {
+
+// The bytes of a file or of the text handled in one piece.
+constexpr qint64 kPieceBytes = qint64(1) << 20;
+// Larger changes tell screen readers that the text changed, without the text.
+constexpr qsizetype kAccessibleTextChange = 1 << 16;
+constexpr int kTextMargin = 4;
+
+} // namespace
+
+TextArea::TextArea(QWidget *parent) : QsciScintilla(parent), widths_(font())
 {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setUtf8(true);
+    setEolMode(EolUnix);
+    for (int margin = 0; margin < 3; ++margin)
+        setMarginWidth(margin, 0);
+    SendScintilla(SCI_SETMARGINLEFT, 0UL, long{kTextMargin});
+    SendScintilla(SCI_SETMARGINRIGHT, 0UL, long{kTextMargin});
+    SendScintilla(SCI_SETHSCROLLBAR, 0UL);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setTabChangesFocus(true);
+    setWrapVisualFlags(WrapFlagNone);
+    ApplyFont();
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &TextArea::Modified);
+}
+
+void TextArea::ApplyFont()
+{
+    const QFont f = font();
+    widths_ = LineWidths(f);
+    // The font of the text itself; the area's own font stays inherited.
+    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, f.family().toUtf8().constData());
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT,
+                  static_cast<long>(QFontInfo(f).pointSizeF() * SC_FONT_SIZE_MULTIPLIER));
+    SendScintilla(SCI_STYLESETBOLD, STYLE_DEFAULT, long{f.bold()});
+    SendScintilla(SCI_STYLESETITALIC, STYLE_DEFAULT, long{f.italic()});
+    SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, palette().color(QPalette::Text));
+    SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, palette().color(QPalette::Base));
+    SendScintilla(SCI_STYLECLEARALL);
+    setSelectionBackgroundColor(palette().color(QPalette::Highlight));
+    setSelectionForegroundColor(palette().color(QPalette::HighlightedText));
+    widths_.Add(Utf8());
+    UpdateWrap();
+}
+
+void TextArea::changeEvent(QEvent *event)
+{
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        ApplyFont();
+}
+
+void TextArea::resizeEvent(QResizeEvent *event)
+{
+    QsciScintilla::resizeEvent(event);
+    UpdateWrap();
+}
+
+bool TextArea::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next); // Tab moves the focus
+}
+
+void TextArea::UpdateWrap()
+{
+    const int room = viewport()->width() - 2 * kTextMargin;
+    const bool wrap = widths_.Widest() > room;
+    if (wrap != (wrapMode() != WrapNone))
+        setWrapMode(wrap ? WrapWord : WrapNone);
+}
+
+void TextArea::Modified(int position, int type, const char * /*text*/, int length,
+                        int /*linesAdded*/)
+{
+    if (filling_ || !(type & SC_MOD_INSERTTEXT))
+        return;
+    // The lines the typed or pasted text touches.
+    const long first = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long last =
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + length));
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last));
+    widths_.Add("\n");
+    widths_.Add(Utf8().sliced(start, end - start));
+    widths_.Add("\n");
+    UpdateWrap();
+}
+
+QByteArrayView TextArea::Utf8() const
+{
+    const auto *text = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return {text, SendScintilla(SCI_GETLENGTH)};
+}
+
+QString TextArea::Text() const
+{
+    return QString::fromUtf8(Utf8());
+}
+
+qsizetype TextArea::FilledLines() const
+{
+    const QByteArrayView text = Utf8();
+    qsizetype count = 0;
+    bool lineStart = true;
+    for (const char c : text) {
+        count += lineStart && c != '\n';
+        lineStart = c == '\n';
+    }
+    return count;
+}
+
+void TextArea::AppendUtf8(QByteArrayView bytes)
+{
+    widths_.Add(bytes);
+    SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
 }
 
 void TextArea::SetText(const QString &text)
 {
-    setPlainText(text);
+    Filling filling(*this, Filling::Replace);
+    filling.Append(text);
+    filling.Commit();
 }
 
 void TextArea::AddLines(QStringView lines)
 {
     if (lines.isEmpty())
         return;
-    QString text = toPlainText();
-    if (text.isEmpty() || text.endsWith(u'\n')) {
-        text.append(lines);
-    } else {
-        text.append(u'\n');
-        text.append(lines.chopped(lines.endsWith(u'\n') ? 1 : 0));
-    }
-    setPlainText(text);
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    Filling filling(*this, Filling::Add);
+    filling.Append(lines);
+    filling.Commit();
 }
 
 void TextArea::AddLine(const QString &line)
@@ -41,14 +150,102 @@ void TextArea::AddLine(const QString &line)
 
 void TextArea::SaveToFile(const QString &path) const
 {
-    const BusyCursor busy;
-    SaveTextFile(path, toPlainText());
+    LongWork work(this);
+    TextFileWriter file(path);
+    const QByteArrayView text = Utf8(); // stays put: the area takes no input meanwhile
+    qsizetype at = 0;
+    while (at < text.size()) {
+        // Whole lines, so that no character is cut.
+        qsizetype end = std::min(at + kPieceBytes, text.size());
+        if (end < text.size()) {
+            const void *lf = std::memchr(text.data() + end, '\n', text.size() - end);
+            end = lf ? static_cast<const char *>(lf) - text.data() + 1 : text.size();
+        }
+        file.Write(QString::fromUtf8(text.sliced(at, end - at)));
+        at = end;
+        if (!work.Continue(at, text.size()))
+            return; // the old file stays as it was
+    }
+    file.Commit();
 }
 
 void TextArea::LoadFromFile(const QString &path)
 {
-    const BusyCursor busy;
-    setPlainText(LoadTextFile(path));
+    LongWork work(this);
+    TextFileReader file(path);
+    Filling filling(*this, Filling::Replace);
+    while (!file.AtEnd()) {
+        filling.Append(file.ReadPiece(kPieceBytes));
+        if (!work.Continue(file.BytesRead(), file.Size()))
+            return; // the old text comes back
+    }
+    filling.Commit();
+}
+
+// ---- Filling ---------------------------------------------------------------
+
+TextArea::Filling::Filling(TextArea &area, Mode mode)
+    : area_(area), mode_(mode), old_(area.Utf8().toByteArray())
+{
+    separate_ = mode == Add && !old_.isEmpty() && !old_.endsWith('\n');
+    area_.filling_ = true;
+    // Neither undo steps, nor a notice per piece, nor wrapping while it fills.
+    area_.SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    area_.SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    area_.setWrapMode(WrapNone);
+    if (mode == Replace) {
+        area_.SendScintilla(SCI_CLEARALL);
+        area_.widths_.Reset();
+    }
+}
+
+void TextArea::Filling::Append(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    if (separate_ && !appended_)
+        area_.AppendUtf8("\n");
+    area_.AppendUtf8(text.toUtf8());
+    appended_ = true;
+    endsWithBreak_ = text.back() == u'\n';
+}
+
+void TextArea::Filling::Commit()
+{
+    if (separate_ && appended_ && endsWithBreak_)
+        area_.SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(area_.Utf8().size() - 1),
+                            1L);
+    done_ = true;
+    Finish();
+}
+
+TextArea::Filling::~Filling()
+{
+    if (done_)
+        return;
+    area_.SendScintilla(SCI_CLEARALL);
+    area_.widths_.Reset();
+    area_.AppendUtf8(old_);
+    Finish();
+}
+
+void TextArea::Filling::Finish()
+{
+    area_.SendScintilla(SCI_EMPTYUNDOBUFFER);
+    area_.SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    area_.SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MODEVENTMASKALL));
+    area_.filling_ = false;
+    area_.UpdateWrap();
+    if (mode_ == Add && appended_) // the added lines in sight
+        area_.SendScintilla(SCI_SETFIRSTVISIBLELINE,
+                            static_cast<unsigned long>(area_.SendScintilla(SCI_GETLINECOUNT)));
+    if (QAccessible::isActive()) {
+        const QByteArrayView now = area_.Utf8();
+        const bool small = now.size() + old_.size() <= kAccessibleTextChange;
+        QAccessibleTextUpdateEvent event(&area_, 0, small ? QString::fromUtf8(old_) : QString(),
+                                         small ? QString::fromUtf8(now) : QString());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace veltrix::ui
