@@ -32,8 +32,11 @@ constexpr ui::Caption kCaptions[] = {
     {"BtnCancel", "取消", "Cancel"},
 };
 
+// The UTF-8 bytes a report line takes beyond its force's line, about.
+constexpr qsizetype kReportLineExtra = 24;
+
 // The characters of the list read in one piece of a long report.
-constexpr qsizetype kReportPieceBytes = qsizetype(1) << 20;
+constexpr qsizetype kReportPieceBytes = qsizetype(1) << 19;
 
 // The end of the piece of `text` that starts at `at`: after a line break.
 qsizetype PieceEnd(QByteArrayView text, qsizetype at)
@@ -187,6 +190,10 @@ void TFrmFTotal::WriteReport(UiLanguage language)
         Fz = sums.Fz;
     };
     const QByteArrayView input = MemoInput->Utf8(); // the area takes no input meanwhile
+    // A report line holds its force's line, labels and ordinal.
+    if (!work.Continue(0, input.size()))
+        return;
+    result.Reserve(input.size() + MemoInput->lines() * kReportLineExtra);
     try {
         for (qsizetype at = 0; at < input.size();) {
             const qsizetype end = PieceEnd(input, at);

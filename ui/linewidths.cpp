@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 
 namespace veltrix::ui {
 namespace {
@@ -18,14 +19,14 @@ constexpr int kTabSpaces = 8;
 
 LineWidths::LineWidths(const QFont &font) : metrics_(font)
 {
-    const qreal widest = metrics_.maxWidth();
+    const qint64 widest = Units(metrics_.maxWidth());
     for (int c = 0x20; c < 0x7F; ++c)
-        ascii_[c] = metrics_.horizontalAdvance(QChar(c));
+        ascii_[c] = Units(metrics_.horizontalAdvance(QChar(c)));
     // Control characters are drawn as a short name in a box.
     for (int c = 0; c < 0x20; ++c)
         ascii_[c] = 4 * widest;
     ascii_[0x7F] = 4 * widest;
-    ascii_['\t'] = kTabSpaces * metrics_.horizontalAdvance(QChar(u' '));
+    ascii_['\t'] = kTabSpaces * Units(metrics_.horizontalAdvance(QChar(u' ')));
 }
 
 void LineWidths::Reset()
@@ -36,15 +37,20 @@ void LineWidths::Reset()
 
 qreal LineWidths::Widest() const
 {
-    return std::max(widest_, line_) * kSlack + kCaretRoom;
+    return static_cast<qreal>(std::max(widest_, line_)) / kUnit * kSlack + kCaretRoom;
 }
 
-qreal LineWidths::Advance(char32_t code)
+qint64 LineWidths::Units(qreal pixels) const
+{
+    return static_cast<qint64>(std::ceil(pixels * kUnit));
+}
+
+qint64 LineWidths::Advance(char32_t code)
 {
     const auto found = others_.find(code);
     if (found != others_.end())
         return found->second;
-    const qreal width = metrics_.horizontalAdvance(QString::fromUcs4(&code, 1));
+    const qint64 width = Units(metrics_.horizontalAdvance(QString::fromUcs4(&code, 1)));
     others_.emplace(code, width);
     return width;
 }
@@ -53,7 +59,7 @@ void LineWidths::Add(QByteArrayView utf8)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
     const unsigned char *const end = p + utf8.size();
-    qreal line = line_;
+    qint64 line = line_;
     while (p < end) {
         const unsigned char b = *p;
         if (b < 0x80) {
@@ -74,7 +80,7 @@ void LineWidths::Add(QByteArrayView utf8)
         // counted as wide as two of the widest.
         const int length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
         if (end - p < length) {
-            line += 2 * metrics_.maxWidth();
+            line += 2 * Units(metrics_.maxWidth());
             break;
         }
         char32_t code = b & (0x3F >> (length - 1));

@@ -25,13 +25,16 @@ public:
     void Reset();
 
 private:
-    qreal Advance(char32_t code);
+    // Widths are counted in 1/64 pixel, in whole numbers.
+    static constexpr qreal kUnit = 64;
+    qint64 Units(qreal pixels) const;
+    qint64 Advance(char32_t code);
 
     QFontMetricsF metrics_;
-    std::array<qreal, 128> ascii_{};
-    std::unordered_map<char32_t, qreal> others_;
-    qreal line_ = 0;   // the line going on
-    qreal widest_ = 0; // of the lines ended
+    std::array<qint64, 128> ascii_{};
+    std::unordered_map<char32_t, qint64> others_;
+    qint64 line_ = 0;   // the line going on
+    qint64 widest_ = 0; // of the lines ended
 };
 
 } // namespace veltrix::ui

@@ -23,8 +23,7 @@ constexpr int kTextMargin = 4;
 
 TextArea::TextArea(QWidget *parent) : QsciScintilla(parent), widths_(font())
 {
-    setUtf8(true);
-    setEolMode(EolUnix);
+    SetUpDocument();
     for (int margin = 0; margin < 3; ++margin)
         setMarginWidth(margin, 0);
     SendScintilla(SCI_SETMARGINLEFT, 0UL, long{kTextMargin});
@@ -34,6 +33,12 @@ TextArea::TextArea(QWidget *parent) : QsciScintilla(parent), widths_(font())
     setWrapVisualFlags(WrapFlagNone);
     ApplyFont();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &TextArea::Modified);
+}
+
+void TextArea::SetUpDocument()
+{
+    setUtf8(true);
+    setEolMode(EolUnix);
 }
 
 void TextArea::ApplyFont()
@@ -174,6 +179,9 @@ void TextArea::LoadFromFile(const QString &path)
     LongWork work(this);
     TextFileReader file(path);
     Filling filling(*this, Filling::Replace);
+    if (!work.Continue(0, file.Size()))
+        return;
+    filling.Reserve(file.Size()); // most lists are ASCII: as many bytes as in the file
     while (!file.AtEnd()) {
         filling.Append(file.ReadPiece(kPieceBytes));
         if (!work.Continue(file.BytesRead(), file.Size()))
@@ -184,19 +192,30 @@ void TextArea::LoadFromFile(const QString &path)
 
 // ---- Filling ---------------------------------------------------------------
 
-TextArea::Filling::Filling(TextArea &area, Mode mode)
-    : area_(area), mode_(mode), old_(area.Utf8().toByteArray())
+TextArea::Filling::Filling(TextArea &area, Mode mode) : area_(area), mode_(mode)
 {
-    separate_ = mode == Add && !old_.isEmpty() && !old_.endsWith('\n');
     area_.filling_ = true;
-    // Neither undo steps, nor a notice per piece, nor wrapping while it fills.
+    // Neither a notice per piece nor wrapping while it fills.
     area_.SendScintilla(SCI_SETMODEVENTMASK, 0UL);
-    area_.SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     area_.setWrapMode(WrapNone);
     if (mode == Replace) {
-        area_.SendScintilla(SCI_CLEARALL);
+        oldDocument_ = area_.SendScintillaPtrResult(SCI_GETDOCPOINTER);
+        area_.SendScintilla(SCI_ADDREFDOCUMENT, 0UL, oldDocument_);
+        void *document = area_.SendScintillaPtrResult(SCI_CREATEDOCUMENT);
+        area_.SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+        area_.SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document); // the area's own now
+        area_.SetUpDocument();
         area_.widths_.Reset();
+    } else {
+        oldLength_ = area_.Utf8().size();
+        separate_ = oldLength_ > 0 && area_.Utf8().back() != '\n';
     }
+    area_.SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+}
+
+void TextArea::Filling::Reserve(qsizetype bytes)
+{
+    area_.SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(area_.Utf8().size() + bytes + 1));
 }
 
 void TextArea::Filling::Append(QStringView text)
@@ -215,6 +234,8 @@ void TextArea::Filling::Commit()
     if (separate_ && appended_ && endsWithBreak_)
         area_.SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(area_.Utf8().size() - 1),
                             1L);
+    if (oldDocument_)
+        area_.SendScintilla(SCI_RELEASEDOCUMENT, 0UL, oldDocument_);
     done_ = true;
     Finish();
 }
@@ -223,9 +244,15 @@ TextArea::Filling::~Filling()
 {
     if (done_)
         return;
-    area_.SendScintilla(SCI_CLEARALL);
-    area_.widths_.Reset();
-    area_.AppendUtf8(old_);
+    if (oldDocument_) {
+        area_.SendScintilla(SCI_SETDOCPOINTER, 0UL, oldDocument_);
+        area_.SendScintilla(SCI_RELEASEDOCUMENT, 0UL, oldDocument_);
+        area_.widths_.Add(area_.Utf8());
+    } else {
+        area_.SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(oldLength_),
+                            static_cast<long>(area_.Utf8().size() - oldLength_));
+    }
+    appended_ = false;
     Finish();
 }
 
@@ -240,10 +267,12 @@ void TextArea::Filling::Finish()
         area_.SendScintilla(SCI_SETFIRSTVISIBLELINE,
                             static_cast<unsigned long>(area_.SendScintilla(SCI_GETLINECOUNT)));
     if (QAccessible::isActive()) {
+        // Screen readers are told that the text changed; the text itself
+        // only when it is short.
         const QByteArrayView now = area_.Utf8();
-        const bool small = now.size() + old_.size() <= kAccessibleTextChange;
-        QAccessibleTextUpdateEvent event(&area_, 0, small ? QString::fromUtf8(old_) : QString(),
-                                         small ? QString::fromUtf8(now) : QString());
+        QAccessibleTextUpdateEvent event(
+            &area_, 0, QString(),
+            now.size() <= kAccessibleTextChange ? QString::fromUtf8(now) : QString());
         QAccessible::updateAccessibility(&event);
     }
 }

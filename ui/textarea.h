@@ -46,7 +46,8 @@ public:
 
     // Replaces the text, or adds lines by the add-a-line rule, a piece at a
     // time. The area shows the pieces as they come; a filling destroyed
-    // before Commit() puts the old text back.
+    // before Commit() puts the old text back. Replacing fills a new text
+    // (document) and keeps the old one aside until then.
     class Filling {
     public:
         enum Mode { Replace, Add };
@@ -55,6 +56,9 @@ public:
         Filling(const Filling &) = delete;
         Filling &operator=(const Filling &) = delete;
 
+        // Makes room at once for about `bytes` more of UTF-8 text, instead
+        // of growing a step at a time.
+        void Reserve(qsizetype bytes);
         void Append(QStringView text);
         void Commit();
 
@@ -63,8 +67,9 @@ public:
 
         TextArea &area_;
         Mode mode_;
-        QByteArray old_;
-        bool separate_ = false; // the old text has lines and no break at its end
+        void *oldDocument_ = nullptr; // Replace: the old text, kept aside whole
+        qsizetype oldLength_ = 0;     // Add: where the added text starts
+        bool separate_ = false;       // the old text has lines and no break at its end
         bool appended_ = false;
         bool endsWithBreak_ = false;
         bool done_ = false;
@@ -81,6 +86,8 @@ private:
     // Wraps lines at the width when some line may be wider than the area.
     void UpdateWrap();
     void AppendUtf8(QByteArrayView bytes);
+    // The text's own settings, for a new text.
+    void SetUpDocument();
 
     LineWidths widths_;
     bool filling_ = false;
