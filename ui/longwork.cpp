@@ -10,9 +10,9 @@ namespace veltrix::ui {
 namespace {
 
 // The longest the window goes without answering while work runs.
-constexpr qint64 kSliceMs = 40;
+qint64 sliceMs = 40;
 // Work that lasts longer shows its progress.
-constexpr qint64 kShowProgressMs = 400;
+qint64 showProgressMs = 400;
 
 LongWork *current = nullptr;
 
@@ -40,6 +40,12 @@ LongWork::~LongWork()
         focus_->setFocus();
 }
 
+void LongWork::SetTiming(int slice, int showProgress)
+{
+    sliceMs = slice;
+    showProgressMs = showProgress;
+}
+
 bool LongWork::Continue(qint64 done, qint64 total)
 {
     if (outer_) // work inside other work: the outer one shows and answers
@@ -47,11 +53,11 @@ bool LongWork::Continue(qint64 done, qint64 total)
     if (cancelled_)
         return false;
     const qint64 now = clock_.elapsed();
-    if (now - lastTurn_ < kSliceMs)
+    if (now - lastTurn_ < sliceMs)
         return true;
     if (blocked_.isEmpty() && !focus_)
         BlockWindow();
-    if (now >= kShowProgressMs)
+    if (now >= showProgressMs)
         ShowPanel();
     if (panel_ && total > 0)
         panel_->PrgWork->setValue(static_cast<int>(100 * done / total));

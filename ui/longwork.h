@@ -32,6 +32,10 @@ public:
     bool Continue(qint64 done, qint64 total);
     bool Cancelled() const { return cancelled_; }
 
+    // How long a slice may run before the event loop turns, and how long
+    // work runs before its progress shows (tests set both to 0).
+    static void SetTiming(int sliceMs, int showProgressMs);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
