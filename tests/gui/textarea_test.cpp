@@ -25,12 +25,24 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("added");
         QTest::addColumn<QString>("after");
-        QTest::newRow("empty") << "" << "a\nb\n" << "a\nb\n";
-        QTest::newRow("ends with a break") << "x\n" << "a\nb\n" << "x\na\nb\n";
-        QTest::newRow("no break at the end") << "x" << "a\nb\n" << "x\na\nb";
-        QTest::newRow("one line after no break") << "就绪" << "a\n" << "就绪\na";
-        QTest::newRow("nothing added") << "x" << "" << "x";
-        QTest::newRow("last line without break") << "x" << "a\nb" << "x\na\nb";
+        QTest::newRow("empty") << ""
+                               << "a\nb\n"
+                               << "a\nb\n";
+        QTest::newRow("ends with a break") << "x\n"
+                                           << "a\nb\n"
+                                           << "x\na\nb\n";
+        QTest::newRow("no break at the end") << "x"
+                                             << "a\nb\n"
+                                             << "x\na\nb";
+        QTest::newRow("one line after no break") << "就绪"
+                                                 << "a\n"
+                                                 << "就绪\na";
+        QTest::newRow("nothing added") << "x"
+                                       << ""
+                                       << "x";
+        QTest::newRow("last line without break") << "x"
+                                                 << "a\nb"
+                                                 << "x\na\nb";
     }
     void addLines()
     {
