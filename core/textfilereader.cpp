@@ -57,7 +57,7 @@ QString TextFileReader::ReadPiece(qint64 bytes)
     if (read_ > maxSize_) // a device without end, or a file that grows
         ThrowReadError();
     if (atEnd_) {
-        const QString text = DecodeText(rest_);
+        QString text = DecodeText(rest_);
         rest_ = QByteArray();
         return text;
     }
@@ -68,7 +68,7 @@ QString TextFileReader::ReadPiece(qint64 bytes)
     if (lf < 0)
         return QString();
     const qsizetype lineEnd = start + lf + 1;
-    const QString text = DecodeText(QByteArrayView(rest_).first(lineEnd));
+    QString text = DecodeText(QByteArrayView(rest_).first(lineEnd));
     rest_ = rest_.sliced(lineEnd);
     return text;
 }

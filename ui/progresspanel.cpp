@@ -10,7 +10,7 @@ ProgressPanel::ProgressPanel(QWidget *parent)
     setObjectName(QStringLiteral("PnlProgress"));
     PrgWork->setObjectName(QStringLiteral("PrgWork"));
     BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    BtnCancel->setText(QStringLiteral("Cancel"));
+    BtnCancel->setText(QStringLiteral("取消")); // as the designs, in Chinese first
     BtnCancel->setAutoDefault(false);
     PrgWork->setRange(0, 100);
     auto *layout = new QHBoxLayout(this);

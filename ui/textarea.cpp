@@ -75,7 +75,8 @@ void TextArea::resizeEvent(QResizeEvent *event)
 
 bool TextArea::focusNextPrevChild(bool next)
 {
-    return QWidget::focusNextPrevChild(next); // Tab moves the focus
+    // The editor keeps Tab for itself; in this area Tab moves the focus.
+    return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TextArea::UpdateWrap()
@@ -93,8 +94,8 @@ void TextArea::Modified(int position, int type, const char * /*text*/, int lengt
         return;
     // The lines the typed or pasted text touches.
     const long first = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
-    const long last =
-        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + length));
+    const long last = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position) +
+                                                              static_cast<unsigned long>(length));
     const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last));
     widths_.Add("\n");
@@ -199,11 +200,8 @@ TextArea::Filling::Filling(TextArea &area, Mode mode) : area_(area), mode_(mode)
     area_.SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     area_.setWrapMode(WrapNone);
     if (mode == Replace) {
-        oldDocument_ = area_.SendScintillaPtrResult(SCI_GETDOCPOINTER);
-        area_.SendScintilla(SCI_ADDREFDOCUMENT, 0UL, oldDocument_);
-        void *document = area_.SendScintillaPtrResult(SCI_CREATEDOCUMENT);
-        area_.SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
-        area_.SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document); // the area's own now
+        oldDocument_ = area_.document();
+        area_.setDocument(QsciDocument());
         area_.SetUpDocument();
         area_.widths_.Reset();
     } else {
@@ -234,8 +232,7 @@ void TextArea::Filling::Commit()
     if (separate_ && appended_ && endsWithBreak_)
         area_.SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(area_.Utf8().size() - 1),
                             1L);
-    if (oldDocument_)
-        area_.SendScintilla(SCI_RELEASEDOCUMENT, 0UL, oldDocument_);
+    oldDocument_ = QsciDocument(); // the old text goes
     done_ = true;
     Finish();
 }
@@ -244,9 +241,8 @@ TextArea::Filling::~Filling()
 {
     if (done_)
         return;
-    if (oldDocument_) {
-        area_.SendScintilla(SCI_SETDOCPOINTER, 0UL, oldDocument_);
-        area_.SendScintilla(SCI_RELEASEDOCUMENT, 0UL, oldDocument_);
+    if (mode_ == Replace) {
+        area_.setDocument(oldDocument_);
         area_.widths_.Add(area_.Utf8());
     } else {
         area_.SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(oldLength_),

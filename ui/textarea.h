@@ -2,6 +2,7 @@
 
 #include "ui/linewidths.h"
 
+#include <Qsci/qscidocument.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QByteArrayView>
@@ -67,7 +68,7 @@ public:
 
         TextArea &area_;
         Mode mode_;
-        void *oldDocument_ = nullptr; // Replace: the old text, kept aside whole
+        QsciDocument oldDocument_;    // Replace: the old text, kept aside whole
         qsizetype oldLength_ = 0;     // Add: where the added text starts
         bool separate_ = false;       // the old text has lines and no break at its end
         bool appended_ = false;
