@@ -243,6 +243,10 @@ TextArea::Filling::~Filling()
         return;
     if (mode_ == Replace) {
         area_.setDocument(oldDocument_);
+        // Putting a kept document back takes a reference the editor's
+        // wrapper took when it was put aside and never gives back.
+        area_.SendScintilla(SCI_RELEASEDOCUMENT, 0UL,
+                            area_.SendScintillaPtrResult(SCI_GETDOCPOINTER));
         area_.widths_.Add(area_.Utf8());
     } else {
         area_.SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(oldLength_),
