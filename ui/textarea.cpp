@@ -81,10 +81,22 @@ bool TextArea::focusNextPrevChild(bool next)
 
 void TextArea::UpdateWrap()
 {
-    const int room = viewport()->width() - 2 * kTextMargin;
+    // The width beside the scroll bar, which always shows: it does not
+    // depend on what the wrap mode does to the scroll bars meanwhile.
+    const int room =
+        contentsRect().width() - verticalScrollBar()->sizeHint().width() - 2 * kTextMargin;
     const bool wrap = widths_.Widest() > room;
     if (wrap != (wrapMode() != WrapNone))
-        setWrapMode(wrap ? WrapWord : WrapNone);
+        SetWrap(wrap);
+}
+
+void TextArea::SetWrap(bool wrap)
+{
+    setWrapMode(wrap ? WrapWord : WrapNone);
+    // The wrap mode sets the scroll bars as it sees fit; the vertical one
+    // always shows, as it did.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TextArea::Modified(int position, int type, const char * /*text*/, int length,
@@ -198,7 +210,7 @@ TextArea::Filling::Filling(TextArea &area, Mode mode) : area_(area), mode_(mode)
     area_.filling_ = true;
     // Neither a notice per piece nor wrapping while it fills.
     area_.SendScintilla(SCI_SETMODEVENTMASK, 0UL);
-    area_.setWrapMode(WrapNone);
+    area_.SetWrap(false);
     if (mode == Replace) {
         oldDocument_ = area_.document();
         area_.setDocument(QsciDocument());

@@ -68,9 +68,9 @@ public:
 
         TextArea &area_;
         Mode mode_;
-        QsciDocument oldDocument_;    // Replace: the old text, kept aside whole
-        qsizetype oldLength_ = 0;     // Add: where the added text starts
-        bool separate_ = false;       // the old text has lines and no break at its end
+        QsciDocument oldDocument_; // Replace: the old text, kept aside whole
+        qsizetype oldLength_ = 0;  // Add: where the added text starts
+        bool separate_ = false;    // the old text has lines and no break at its end
         bool appended_ = false;
         bool endsWithBreak_ = false;
         bool done_ = false;
@@ -86,6 +86,7 @@ private:
     void Modified(int position, int type, const char *text, int length, int linesAdded);
     // Wraps lines at the width when some line may be wider than the area.
     void UpdateWrap();
+    void SetWrap(bool wrap);
     void AppendUtf8(QByteArrayView bytes);
     // The text's own settings, for a new text.
     void SetUpDocument();

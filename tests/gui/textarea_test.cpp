@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +91,7 @@ private slots:
         area.AddLine(longLine);
         QCOMPARE(area.wrapMode(), QsciScintilla::WrapWord);
         QApplication::processEvents();
+        QVERIFY(area.verticalScrollBar()->isVisible()); // always there, wrapped or not
         QVERIFY(area.SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, 1UL) > 1);
         QCOMPARE(area.Text(), u"1,2,3\n"_qs + longLine + u'\n');
         // Typed text wraps too.
