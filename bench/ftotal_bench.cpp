@@ -42,8 +42,18 @@ QString ListFile(std::int64_t forces)
     if (!path.isEmpty())
         return path;
     path = dir.filePath(QStringLiteral("forces-%1.txt").arg(forces));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("Cannot write %s", qPrintable(path));
+    // Written a block at a time, so that the file adds nothing to the peak
+    // memory the benchmarks report.
     std::string text;
-    text.reserve(static_cast<std::size_t>(forces) * 40);
+    const auto flush = [&] {
+        if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()))
+            qFatal("Cannot write %s", qPrintable(path));
+        text.clear();
+    };
     std::uint64_t state = 0x2545F4914F6CDD1DULL;
     auto next = [&state] {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -56,12 +66,10 @@ QString ListFile(std::int64_t forces)
                                     a & 1 ? "-" : "", a % 1000, next() % 1000000, b & 1 ? "-" : "",
                                     b % 1000, next() % 1000000, c % 100);
         text.append(line, static_cast<std::size_t>(n));
+        if (text.size() > (std::size_t(1) << 20))
+            flush();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()))
-        qFatal("Cannot write %s", qPrintable(path));
+    flush();
     return path;
 }
 

@@ -34,10 +34,7 @@ QMessageBox::Icon ToQt(BoxIcon icon)
 
 } // namespace
 
-QString Application::Title()
-{
-    return QStringLiteral("Veltrix力学分析计算软件");
-}
+QString Application::Title() { return QStringLiteral("Veltrix力学分析计算软件"); }
 
 QIcon Application::Icon()
 {
@@ -55,9 +52,10 @@ void Application::Initialise()
     QApplication::setWindowIcon(Icon());
     // The windows are drawn in a Song-style face whatever the user's locale.
     for (const char *name : {"宋体", "SimSun"})
-        QFont::insertSubstitutions(QString::fromUtf8(name), {QStringLiteral("Noto Serif CJK SC"),
-                                                             QStringLiteral("AR PL UMing CN"),
-                                                             QStringLiteral("Noto Sans CJK SC")});
+        QFont::insertSubstitutions(QString::fromUtf8(name),
+                                   {QStringLiteral("Noto Serif CJK SC"),
+                                    QStringLiteral("AR PL UMing CN"),
+                                    QStringLiteral("Noto Sans CJK SC")});
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(12);
     QApplication::setFont(font);
@@ -67,8 +65,8 @@ void Application::Initialise()
     // A domain error of sqrt or asin shows its own box, captioned with the
     // executable's file name, and the formula goes on with NaN.
     SetDomainErrorHook([](const char *function) {
-        MessageBox({QStringLiteral("%1: %2 error")
-                        .arg(QString::fromLatin1(function), QStringLiteral("DOMAIN")),
+        MessageBox({QStringLiteral("%1: %2 error").arg(QString::fromLatin1(function),
+                                                      QStringLiteral("DOMAIN")),
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                     BoxIcon::Critical});
     });

@@ -36,8 +36,7 @@ void ApplyCaptions(QWidget *window, std::span<const Caption> table, UiLanguage l
 {
     for (const Caption &row : table) {
         const QString name = QString::fromLatin1(row.control);
-        QObject *target =
-            name == window->objectName() ? window : window->findChild<QObject *>(name);
+        QObject *target = name == window->objectName() ? window : window->findChild<QObject *>(name);
         if (!target)
             qFatal("Caption table names no control of %s: %s", qPrintable(window->objectName()),
                    row.control);

@@ -11,7 +11,7 @@ namespace veltrix::ui {
 namespace {
 constexpr int kGap = 3;
 constexpr int kMinHeight = 12;
-} // namespace
+}
 
 LabeledEdit::LabeledEdit(QWidget *parent) : QLineEdit(parent), label_(new QLabel(parent))
 {
@@ -21,10 +21,7 @@ LabeledEdit::LabeledEdit(QWidget *parent) : QLineEdit(parent), label_(new QLabel
     PlaceLabel();
 }
 
-QString LabeledEdit::labelText() const
-{
-    return label_->text();
-}
+QString LabeledEdit::labelText() const { return label_->text(); }
 
 void LabeledEdit::setLabelText(const QString &text)
 {
@@ -61,5 +58,6 @@ void LabeledEdit::PlaceLabel()
     label_->resize(label_->sizeHint().width(), height);
     label_->move(x(), y() - kGap - height);
 }
+
 
 } // namespace veltrix::ui
