@@ -1,6 +1,9 @@
 // The force composition dialog with large lists: loading a list, calculating
-// and showing its report, end to end; and filling the result area against
-// Qt's own setPlainText of the same report text.
+// and showing its report, end to end, saving it; and filling the result area
+// against Qt's plain text edit with the same report text. Each measures the
+// longest time the event loop did not turn (longest_gap_ms) and the peak
+// memory of the process so far (peak_MB; run one benchmark alone for its
+// own peak).
 #include "calc/frmftotal.h"
 #include "ui/application.h"
 #include "ui/textarea.h"
@@ -8,10 +11,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -33,8 +42,18 @@ QString ListFile(std::int64_t forces)
     if (!path.isEmpty())
         return path;
     path = dir.filePath(QStringLiteral("forces-%1.txt").arg(forces));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("Cannot write %s", qPrintable(path));
+    // Written a block at a time, so that the file adds nothing to the peak
+    // memory the benchmarks report.
     std::string text;
-    text.reserve(static_cast<std::size_t>(forces) * 40);
+    const auto flush = [&] {
+        if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()))
+            qFatal("Cannot write %s", qPrintable(path));
+        text.clear();
+    };
     std::uint64_t state = 0x2545F4914F6CDD1DULL;
     auto next = [&state] {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -47,12 +66,10 @@ QString ListFile(std::int64_t forces)
                                     a & 1 ? "-" : "", a % 1000, next() % 1000000, b & 1 ? "-" : "",
                                     b % 1000, next() % 1000000, c % 100);
         text.append(line, static_cast<std::size_t>(n));
+        if (text.size() > (std::size_t(1) << 20))
+            flush();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()))
-        qFatal("Cannot write %s", qPrintable(path));
+    flush();
     return path;
 }
 
@@ -70,6 +87,45 @@ TextArea *Area(TFrmFTotal &form, const char *name)
     return form.findChild<TextArea *>(QString::fromLatin1(name));
 }
 
+// The longest time between two turns of the event loop while it lives: a
+// timer asks to run every 10 ms and notes how late it comes.
+class GapProbe {
+public:
+    GapProbe()
+    {
+        timer_.setInterval(kIntervalMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+        timer_.start();
+        clock_.start();
+    }
+    // Counts until now, as if the timer came at this moment.
+    double LongestMs()
+    {
+        Tick();
+        return static_cast<double>(longest_);
+    }
+
+private:
+    static constexpr qint64 kIntervalMs = 10;
+    void Tick()
+    {
+        const qint64 now = clock_.elapsed();
+        longest_ = std::max(longest_, now - last_ - kIntervalMs);
+        last_ = now;
+    }
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 // What the load button does once a file is chosen, then the calculate
 // button, then the repaint.
 void BM_LoadCalcShow(benchmark::State &state)
@@ -77,29 +133,49 @@ void BM_LoadCalcShow(benchmark::State &state)
     const QString path = ListFile(state.range(0));
     auto form = ShownDialog();
     TextArea *input = Area(*form, "MemoInput");
+    GapProbe gaps;
     for (auto _ : state) {
         input->LoadFromFile(path);
         form->BtnCalcClick();
         QApplication::processEvents();
     }
-    state.counters["result_lines"] =
-        static_cast<double>(Area(*form, "MemoResult")->document()->blockCount());
+    state.counters["result_lines"] = static_cast<double>(Area(*form, "MemoResult")->lines());
+    state.counters["longest_gap_ms"] = gaps.LongestMs();
+    state.counters["peak_MB"] = PeakMegabytes();
 }
 
 // The load button with a list of about 200 MB, once: the time until the
-// loaded list is on the screen. The program stays busy (wait cursor) for
-// that long, then answers again.
+// loaded list is on the screen, the window answering all along.
 void BM_LoadLargeList(benchmark::State &state)
 {
     const QString path = ListFile(state.range(0));
     auto form = ShownDialog();
     TextArea *input = Area(*form, "MemoInput");
+    GapProbe gaps;
     for (auto _ : state) {
         input->LoadFromFile(path);
         QApplication::processEvents();
     }
     state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
-    state.counters["lines"] = static_cast<double>(input->document()->blockCount());
+    state.counters["lines"] = static_cast<double>(input->lines());
+    state.counters["longest_gap_ms"] = gaps.LongestMs();
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
+// The save button of the input area with a list loaded.
+void BM_SaveList(benchmark::State &state)
+{
+    auto form = ShownDialog();
+    TextArea *input = Area(*form, "MemoInput");
+    input->LoadFromFile(ListFile(state.range(0)));
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.txt"));
+    GapProbe gaps;
+    for (auto _ : state) {
+        input->SaveToFile(path);
+        QApplication::processEvents();
+    }
+    state.counters["longest_gap_ms"] = gaps.LongestMs();
 }
 
 // The calculate button on a loaded list: the report replaces the last one.
@@ -108,23 +184,28 @@ void BM_CalcShow(benchmark::State &state)
     auto form = ShownDialog();
     Area(*form, "MemoInput")->LoadFromFile(ListFile(state.range(0)));
     form->BtnCalcClick();
+    GapProbe gaps;
     for (auto _ : state) {
         form->BtnCalcClick();
         QApplication::processEvents();
     }
+    state.counters["longest_gap_ms"] = gaps.LongestMs();
 }
 
-// Qt alone: the same report text put into the same result area, replacing
-// the same text.
+// Qt's plain text edit, the text area this program had before, given the
+// same report text in one piece, replacing the same text.
 void BM_QtSetPlainText(benchmark::State &state)
 {
     auto form = ShownDialog();
     Area(*form, "MemoInput")->LoadFromFile(ListFile(state.range(0)));
     form->BtnCalcClick();
-    TextArea *result = Area(*form, "MemoResult");
-    const QString report = result->toPlainText();
+    const QString report = Area(*form, "MemoResult")->Text();
+    QPlainTextEdit plain(form.get());
+    plain.setGeometry(Area(*form, "MemoResult")->geometry());
+    plain.setPlainText(report);
+    plain.show();
     for (auto _ : state) {
-        result->setPlainText(report);
+        plain.setPlainText(report);
         QApplication::processEvents();
     }
     state.counters["report_MB"] = static_cast<double>(report.size()) * 2 / 1e6;
@@ -140,11 +221,12 @@ BENCHMARK(BM_LoadCalcShow)
     ->MinTime(2.0);
 BENCHMARK(BM_LoadLargeList)->Arg(7'500'000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_CalcShow)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_SaveList)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_QtSetPlainText)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(3.0);
+    ->Iterations(2);
 
 int main(int argc, char **argv)
 {

@@ -1,13 +1,11 @@
 #include "calc/frmftotal.h"
 
+#include "core/errors.h"
 #include "core/forcelist.h"
 #include "ui/application.h"
-#include "ui/busycursor.h"
 #include "ui/captiontable.h"
 #include "ui/guard.h"
-
-#include <QScopeGuard>
-#include <QTextBlock>
+#include "ui/longwork.h"
 
 namespace veltrix {
 namespace {
@@ -31,7 +29,23 @@ constexpr ui::Caption kCaptions[] = {
     {"BtnClose", "关闭&Close", "&Close"},
     {"GrpBox", "计算参数区", "Compute parameter area"},
     {"FrmFTotal", "力的合成", "The dint synthesizes"},
+    {"BtnCancel", "取消", "Cancel"},
 };
+
+// The UTF-8 bytes a report line takes beyond its force's line, about.
+constexpr qsizetype kReportLineExtra = 24;
+
+// The characters of the list read in one piece of a long report.
+constexpr qsizetype kReportPieceBytes = qsizetype(1) << 19;
+
+// The end of the piece of `text` that starts at `at`: after a line break.
+qsizetype PieceEnd(QByteArrayView text, qsizetype at)
+{
+    if (text.size() - at <= kReportPieceBytes)
+        return text.size();
+    const qsizetype lf = text.indexOf('\n', at + kReportPieceBytes);
+    return lf < 0 ? text.size() : lf + 1;
+}
 
 // Both file dialogs offer text files first, then every file.
 QFileDialog *MakeFileDialog(QWidget *parent, QFileDialog::AcceptMode mode)
@@ -53,10 +67,12 @@ QFileDialog *MakeFileDialog(QWidget *parent, QFileDialog::AcceptMode mode)
 
 } // namespace
 
-TFrmFTotal::TFrmFTotal(QWidget *parent) : Captioned(parent)
+TFrmFTotal::TFrmFTotal(QWidget *parent)
+    : Captioned(parent), PnlProgress(new ui::ProgressPanel(this))
 {
     setupUi(this);
     FinishDesign();
+    PnlProgress->setGeometry(8, 552, 425, 25);
 
     using F = TFrmFTotal;
     ui::Connect(BtnClearInput, &QPushButton::clicked, this, &F::BtnClearInputClick);
@@ -132,8 +148,6 @@ QString TFrmFTotal::ChooseFile(QFileDialog *&dialog, QFileDialog::AcceptMode mod
 
 void TFrmFTotal::BtnCalcClick()
 {
-    if (ChkAutoClear->isChecked())
-        MemoResult->SetText(QString());
     if (ReportLanguage == 0)
         WriteChineseReport();
     else if (ReportLanguage == 1)
@@ -142,10 +156,7 @@ void TFrmFTotal::BtnCalcClick()
 
 int TFrmFTotal::CountInputLines() const
 {
-    int count = 0;
-    for (QTextBlock line = MemoInput->document()->begin(); line.isValid(); line = line.next())
-        count += line.length() > 1; // the length counts the line's end
-    return count;
+    return static_cast<int>(MemoInput->FilledLines());
 }
 
 void TFrmFTotal::WriteChineseReport()
@@ -160,18 +171,45 @@ void TFrmFTotal::WriteEnglishReport()
 
 void TFrmFTotal::WriteReport(UiLanguage language)
 {
-    // The report goes into the result area in one piece, also when a fault
-    // stops it: the lines written before the fault are shown with it.
-    const ui::BusyCursor busy;
+    // The result area, cleared first when the box is checked, takes the
+    // report by the add-a-line rule, also when a fault stops it: the lines
+    // written before the fault are shown with it. A cancelled report leaves
+    // the area and the resultant as they were.
+    ui::LongWork work(this);
+    ui::TextArea::Filling result(*MemoResult, ChkAutoClear->isChecked()
+                                                  ? ui::TextArea::Filling::Replace
+                                                  : ui::TextArea::Filling::Add);
     Resultant sums{Fx, Fy, Fz};
+    ForceReport report(language, sums, ui::Application::DecimalSeparator());
     QString lines;
-    const auto show = qScopeGuard([&] {
+    const auto show = [&] {
+        result.Append(lines);
+        result.Commit();
         Fx = sums.Fx;
         Fy = sums.Fy;
         Fz = sums.Fz;
-        MemoResult->AddLines(lines);
-    });
-    WriteForceReport(MemoInput->Text(), language, sums, lines, ui::Application::DecimalSeparator());
+    };
+    const QByteArrayView input = MemoInput->Utf8(); // the area takes no input meanwhile
+    // A report line holds its force's line, labels and ordinal.
+    if (!work.Continue(0, input.size()))
+        return;
+    result.Reserve(input.size() + MemoInput->lines() * kReportLineExtra);
+    try {
+        for (qsizetype at = 0; at < input.size();) {
+            const qsizetype end = PieceEnd(input, at);
+            report.AddLines(QString::fromUtf8(input.sliced(at, end - at)), lines);
+            result.Append(lines);
+            lines.clear();
+            at = end;
+            if (!work.Continue(at, input.size()))
+                return;
+        }
+        report.Finish(lines);
+    } catch (const ArithmeticError &) {
+        show();
+        throw;
+    }
+    show();
 }
 
 } // namespace veltrix

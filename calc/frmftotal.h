@@ -3,6 +3,7 @@
 #include "calc/captioned.h"
 #include "core/language.h"
 #include "ui/form.h"
+#include "ui/progresspanel.h"
 #include "ui_frmftotal.h"
 
 #include <QFileDialog>
@@ -12,7 +13,8 @@ namespace veltrix {
 
 // Force composition: a typed or loaded list of forces, one "x,y,z" per line,
 // and the report of their resultant, each in a text area that can be cleared,
-// saved to and loaded from a text file.
+// saved to and loaded from a text file. Lists of any length: long work shows
+// its progress and can be cancelled.
 class TFrmFTotal : public Captioned<ui::Form>, private Ui::FrmFTotal {
     Q_OBJECT
 public:
@@ -43,6 +45,10 @@ public:
     double Fz = 0;
     // The language of the captions last applied; picks the report.
     int ReportLanguage = 0;
+
+    // Progress and Cancel of a long load, save or report, over the bottom
+    // row of buttons while it shows.
+    ui::ProgressPanel *PnlProgress;
 
 private:
     // After the captions: the result area is left with the one line

@@ -17,15 +17,18 @@
 #endif
 
 namespace veltrix {
-namespace {
 
 // ---- Writing the report ----------------------------------------------------
 
-struct Labels {
+struct ForceReportLabels {
     std::u16string_view ordinal, x, y, z;
     std::u16string_view fx, fy, fz, total, totalXY, angleXY, angleXYDegrees, angleXYZ,
         angleXYZDegrees;
 };
+
+namespace {
+
+using Labels = ForceReportLabels;
 
 constexpr Labels kChinese{
     u"序号[",
@@ -132,7 +135,15 @@ constexpr std::size_t kNumberRoom = 32;
 // The ordinal of a force line as decimal text, counted up in place.
 class OrdinalText {
 public:
-    OrdinalText() { std::fill(std::begin(digits_), std::end(digits_), u'0'); }
+    // The text of `start`.
+    explicit OrdinalText(std::size_t start)
+    {
+        std::fill(std::begin(digits_), std::end(digits_), u'0');
+        for (std::size_t i = kSize; i-- > 0 && start != 0; start /= 10) {
+            digits_[i] = static_cast<char16_t>(u'0' + start % 10);
+            first_ = i;
+        }
+    }
     std::u16string_view text() const { return {digits_ + first_, kSize - first_}; }
     void Next()
     {
@@ -186,32 +197,26 @@ std::size_t CountForces(const char16_t *p, const char16_t *end)
     return n;
 }
 
-// Room for the report: each force line holds about the characters of its
-// input line plus the labels and the ordinal.
-std::size_t ReportSizeEstimate(QStringView input, const Labels &text)
+// Room for the force lines of a piece: each holds about the characters of
+// its input line plus the labels and the ordinal.
+std::size_t PieceSizeEstimate(QStringView lines, std::size_t forces, std::size_t before,
+                              const Labels &text)
 {
-    const char16_t *p = input.utf16();
-    const std::size_t forces = CountForces(p, p + input.size());
-    if (forces == 0)
-        return 0;
     std::size_t ordinalDigits = 1;
-    for (std::size_t n = forces; n >= 10; n /= 10)
+    for (std::size_t n = before + forces; n >= 10; n /= 10)
         ++ordinalDigits;
     const std::size_t perForce =
         text.ordinal.size() + ordinalDigits + text.x.size() + text.y.size() + text.z.size();
-    return static_cast<std::size_t>(input.size()) + forces * perForce + ForceLineRoom(text) +
-           SummaryRoom(text);
+    return static_cast<std::size_t>(lines.size()) + forces * perForce + ForceLineRoom(text);
 }
 
-// The report of a list with at least one force.
-void WriteReport(QStringView input, const Labels &text, Resultant &sums, ReportWriter &buf)
+// The force lines of whole input lines; the ordinals go on from `ordinal`.
+void WriteForceLines(QStringView input, const Labels &text, Resultant &sums, OrdinalText &ordinal,
+                     ReportWriter &buf)
 {
     const char16_t *p = input.utf16();
     const char16_t *const end = p + input.size();
     const std::size_t forceLineRoom = ForceLineRoom(text);
-
-    sums = Resultant{};
-    OrdinalText ordinal;
     while (p < end) {      // p is at the start of a line
         if (*p == u'\n') { // an empty line takes no ordinal
             ++p;
@@ -239,6 +244,11 @@ void WriteReport(QStringView input, const Labels &text, Resultant &sums, ReportW
         buf.EndLine();
         ordinal.Next();
     }
+}
+
+// The nine summary lines.
+void WriteSummary(const Labels &text, const Resultant &sums, ReportWriter &buf)
+{
     const double fx = sums.Fx, fy = sums.Fy, fz = sums.Fz;
     WriteValueLine(buf, text.fx, fx);
     WriteValueLine(buf, text.fy, fy);
@@ -260,23 +270,60 @@ void WriteReport(QStringView input, const Labels &text, Resultant &sums, ReportW
     WriteValueLine(buf, text.angleXYZDegrees, angleXYZDegrees);
 }
 
+// Runs `write` on a writer appending to `out`: the lines written before a
+// fault stay.
+template <typename Write>
+void WriteInto(QString &out, QChar separator, std::size_t expected, Write write)
+{
+    ReportWriter buf(out, separator, expected);
+    try {
+        write(buf);
+    } catch (...) {
+        buf.Finish();
+        throw;
+    }
+    buf.Finish();
+}
+
 } // namespace
+
+ForceReport::ForceReport(UiLanguage language, Resultant &sums, QChar separator)
+    : labels_(language == UiLanguage::English ? &kEnglish : &kChinese), sums_(sums),
+      separator_(separator)
+{
+}
+
+void ForceReport::AddLines(QStringView lines, QString &out)
+{
+    const Labels &text = *labels_;
+    const char16_t *p = lines.utf16();
+    const std::size_t forces = CountForces(p, p + lines.size());
+    if (forces == 0)
+        return;
+    if (forces_ == 0) // the first force: the sums start again
+        sums_ = Resultant{};
+    OrdinalText ordinal(forces_);
+    const std::size_t expected = PieceSizeEstimate(lines, forces, forces_, text);
+    forces_ += forces;
+    WriteInto(out, separator_, expected,
+              [&](ReportWriter &buf) { WriteForceLines(lines, text, sums_, ordinal, buf); });
+}
+
+void ForceReport::Finish(QString &out)
+{
+    if (forces_ == 0) // no force: nothing is written and the sums stay
+        return;
+    const Labels &text = *labels_;
+    WriteInto(out, separator_, SummaryRoom(text),
+              [&](ReportWriter &buf) { WriteSummary(text, sums_, buf); });
+}
 
 void WriteForceReport(QStringView input, UiLanguage language, Resultant &sums, QString &out,
                       QChar separator)
 {
-    const Labels &text = language == UiLanguage::English ? kEnglish : kChinese;
-    const std::size_t expected = ReportSizeEstimate(input, text);
-    if (expected == 0) // no force: nothing is written and the sums stay
-        return;
-    ReportWriter buf(out, separator, expected);
-    try {
-        WriteReport(input, text, sums, buf);
-    } catch (...) {
-        buf.Finish(); // the lines written before the fault stay
-        throw;
-    }
-    buf.Finish();
+    ForceReport report(language, sums, separator);
+    report.AddLines(input, out);
+    report.Finish(out);
 }
 
 } // namespace veltrix

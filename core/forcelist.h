@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
+
 namespace veltrix {
 
 // One force of the list.
@@ -36,5 +38,31 @@ struct Resultant {
 // appended before it stay in `out`.
 void WriteForceReport(QStringView input, UiLanguage language, Resultant &sums, QString &out,
                       QChar separator = QChar(u'.'));
+
+struct ForceReportLabels;
+
+// The same report with the list handed over a piece at a time, for lists so
+// long that the writer shows how far it got and may stop halfway. The pieces
+// put together are the input of WriteForceReport, cut after line breaks; the
+// report lines appended to `out` put together are its report, and `sums`
+// follows the same rules.
+class ForceReport {
+public:
+    ForceReport(UiLanguage language, Resultant &sums, QChar separator = QChar(u'.'));
+
+    // The force lines of the next piece of the list. An arithmetic fault
+    // ends the report: the lines appended before it stay in `out`.
+    void AddLines(QStringView lines, QString &out);
+    // The summary after the last piece; nothing when there was no force.
+    void Finish(QString &out);
+
+    std::size_t Forces() const { return forces_; }
+
+private:
+    const ForceReportLabels *labels_;
+    Resultant &sums_;
+    QChar separator_;
+    std::size_t forces_ = 0;
+};
 
 } // namespace veltrix

@@ -1,11 +1,9 @@
 #include "core/textfile.h"
 
 #include "core/errors.h"
+#include "core/textfilereader.h"
+#include "core/textfilewriter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -211,37 +209,6 @@ const CodeTables &Tables()
     return *tables;
 }
 
-QString FullName(const QString &path)
-{
-    return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-}
-
-[[noreturn]] void ThrowCannotCreate(const QString &path)
-{
-    throw FileError("Cannot create file " + FullName(path).toStdString());
-}
-
-[[noreturn]] void ThrowWriteError()
-{
-    throw FileError("Stream write error");
-}
-
-[[noreturn]] void ThrowReadError()
-{
-    throw FileError("Stream read error");
-}
-
-// Devices and pipes are written to directly: replacing them by a regular file
-// is never what saving to them means.
-void WriteInPlace(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        ThrowCannotCreate(path);
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        ThrowWriteError();
-}
-
 } // namespace
 
 QByteArray EncodeText(QStringView text)
@@ -334,52 +301,20 @@ QString DecodeText(QByteArrayView bytes)
 
 void SaveTextFile(const QString &path, QStringView text)
 {
-    const QByteArray bytes = EncodeText(text);
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        WriteInPlace(path, bytes);
-        return;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        ThrowCannotCreate(path);
-    // commit() does not notice a failed flush of the last buffered bytes and
-    // would put a cut-off file in place: flush and check first. An unfinished
-    // temporary file is removed with `file`.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        ThrowWriteError();
-    }
-    if (!file.commit()) {
-        if (file.error() == QFileDevice::RenameError)
-            ThrowCannotCreate(path);
-        ThrowWriteError();
-    }
+    TextFileWriter file(path);
+    file.Write(text);
+    file.Commit();
 }
 
 QString LoadTextFile(const QString &path, qint64 maxSize)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError("Cannot open file " + FullName(path).toStdString());
-    QByteArray bytes;
-    if (!file.isSequential()) {
-        if (file.size() > maxSize)
-            ThrowReadError();
-        bytes = file.readAll();
-    } else {
-        // A device or pipe tells no size: read until it ends, up to the limit.
-        char chunk[65536];
-        qint64 n;
-        while ((n = file.read(chunk, sizeof chunk)) > 0) {
-            if (n > maxSize - bytes.size())
-                ThrowReadError();
-            bytes.append(chunk, n);
-        }
-    }
-    if (file.error() != QFileDevice::NoError)
-        ThrowReadError();
-    return DecodeText(bytes);
+    TextFileReader file(path, maxSize);
+    // A file with a size is read in one piece; a pipe or device a megabyte
+    // at a time until it ends.
+    QString text;
+    while (!file.AtEnd())
+        text += file.ReadPiece(file.Size() > 0 ? file.Size() + 1 : qint64(1) << 20);
+    return text;
 }
 
 } // namespace veltrix

@@ -34,8 +34,9 @@ QString DecodeText(QByteArrayView bytes);
 // stops short (a full disk).
 void SaveTextFile(const QString &path, QStringView text);
 
-// The largest file that is loaded. A text area needs about twelve bytes of
+// The largest file that is loaded. A text area needs about three bytes of
 // memory for each byte of its file; a device such as /dev/zero never ends.
+// TextFileReader and TextFileWriter do the same a piece at a time.
 inline constexpr qint64 kMaxTextFileSize = qint64(1) << 30;
 
 // The text of the file at path. Throws FileError("Cannot open file <full

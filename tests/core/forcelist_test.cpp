@@ -298,3 +298,51 @@ TEST(ReadForceLine, AgreesWithTheCLibrary)
 }
 
 } // namespace
+
+// The report of a list handed over in pieces cut after line breaks is the
+// report of the whole list: ordinals go on across pieces (also past a power
+// of ten), empty lines and pieces count no force, a fault in a later piece
+// keeps everything before it.
+TEST(ForceReportInPieces, EqualsTheWholeReport)
+{
+    QString list;
+    for (int i = 0; i < 120; ++i)
+        list +=
+            i % 7 == 3 ? QStringLiteral("\n") : QStringLiteral("%1.5,-2,%2\n").arg(i).arg(i % 3);
+    const QString withFault = list + u"inf,0,0\n1,1,1\n-inf,0,0\n"_qs;
+    for (const QString &input : {list, withFault, QString(u"\n\n"_qs), list.chopped(1)}) {
+        Resultant wholeSums{7, 8, 9};
+        QString whole;
+        bool wholeFault = false;
+        try {
+            WriteForceReport(input, UiLanguage::English, wholeSums, whole);
+        } catch (const ArithmeticError &) {
+            wholeFault = true;
+        }
+        for (const qsizetype cut : {1, 2, 13, 100}) {
+            Resultant sums{7, 8, 9};
+            QString out;
+            bool fault = false;
+            ForceReport report(UiLanguage::English, sums);
+            try {
+                qsizetype at = 0;
+                for (qsizetype lines = 0; at < input.size(); lines = 0) {
+                    // `cut` lines a piece, and one empty piece
+                    qsizetype end = at;
+                    while (end < input.size() && lines < cut)
+                        lines += input[end++] == u'\n';
+                    report.AddLines(QStringView(input).sliced(at, end - at), out);
+                    report.AddLines(QStringView(), out);
+                    at = end;
+                }
+                report.Finish(out);
+            } catch (const ArithmeticError &) {
+                fault = true;
+            }
+            EXPECT_EQ(out, whole) << cut;
+            EXPECT_EQ(fault, wholeFault) << cut;
+            EXPECT_EQ(sums.Fx, wholeSums.Fx) << cut;
+            EXPECT_EQ(sums.Fz, wholeSums.Fz) << cut;
+        }
+    }
+}

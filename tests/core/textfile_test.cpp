@@ -2,6 +2,8 @@
 #include "common/filesizelimit.h"
 #include "core/errors.h"
 #include "core/textfile.h"
+#include "core/textfilereader.h"
+#include "core/textfilewriter.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,70 @@ TEST(TextFile, MoreThanTheLimitIsNotLoaded)
     if (QFile::exists(u"/dev/zero"_qs)) {
         EXPECT_EQ(MessageOf([] { LoadTextFile(u"/dev/zero"_qs, 1 << 20); }), "Stream read error");
     }
+}
+
+// Pieces of any size give the text of the whole file: a CR LF, a two-byte
+// and a four-byte code never come apart, a long line without a break waits
+// for its end.
+TEST(TextFileReader, PiecesOfAnySizeGiveTheWholeText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"list.txt"_qs);
+    const QByteArray bytes = QByteArray("\xD6\xD0\r\n1,2,3\r\n\x81\x30\x81\x30\n\r") +
+                             QByteArray(300, 'x') + "\r\n\r\n\xC1\xA6 end";
+    WriteBytes(path, bytes);
+    const QString whole = DecodeText(bytes);
+    for (const qint64 size : {1, 2, 3, 7, 64, 1000}) {
+        TextFileReader reader(path);
+        EXPECT_EQ(reader.Size(), bytes.size());
+        QString text;
+        while (!reader.AtEnd()) {
+            const QString piece = reader.ReadPiece(size);
+            EXPECT_TRUE(reader.AtEnd() || piece.isEmpty() || piece.endsWith(u'\n')) << size;
+            text += piece;
+        }
+        EXPECT_EQ(text, whole) << size;
+        EXPECT_EQ(reader.BytesRead(), bytes.size());
+    }
+    EXPECT_EQ(MessageOf([&] { TextFileReader(path, bytes.size() - 1); }), "Stream read error");
+    if (QFile::exists(u"/dev/zero"_qs)) {
+        TextFileReader zero(u"/dev/zero"_qs, 1 << 20);
+        EXPECT_EQ(MessageOf([&] {
+                      while (zero.ReadPiece(1 << 16).isEmpty())
+                          ;
+                  }),
+                  "Stream read error");
+    }
+}
+
+// A text written in pieces cut anywhere, also between CR and LF and inside a
+// surrogate pair, is the file SaveTextFile writes; a writer that stops before
+// Commit leaves the old file byte for byte and nothing beside it.
+TEST(TextFileWriter, PiecesCutAnywhereAndCancel)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"list.txt"_qs);
+    const QString text = u"中\r\n1,2,3\r\r\n😀\n€ end\r"_qs;
+    SaveTextFile(path, text);
+    const QByteArray expected = ReadBytes(path);
+    for (qsizetype cut = 1; cut < text.size(); ++cut) {
+        WriteBytes(path, "old");
+        {
+            TextFileWriter writer(path);
+            writer.Write(QStringView(text).first(cut));
+            writer.Write(QStringView());
+            writer.Write(QStringView(text).sliced(cut));
+            writer.Commit();
+        }
+        EXPECT_EQ(ReadBytes(path), expected) << cut;
+    }
+    WriteBytes(path, "old");
+    {
+        TextFileWriter writer(path);
+        writer.Write(text);
+    }
+    EXPECT_EQ(ReadBytes(path), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"list.txt"_qs});
 }
 
 } // namespace

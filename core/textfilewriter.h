@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+
+namespace veltrix {
+
+// Writes a text file a piece at a time, in the bytes SaveTextFile writes, so
+// that the writer of a large text can show how far it got and stop halfway.
+// Until Commit() the file at the path is as it was: a writer destroyed before
+// leaves the old file byte for byte and no temporary file behind. A device or
+// pipe standing at the path is written to in place.
+class TextFileWriter {
+public:
+    // Throws FileError("Cannot create file <full name>").
+    explicit TextFileWriter(const QString &path);
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter &) = delete;
+    TextFileWriter &operator=(const TextFileWriter &) = delete;
+
+    // Adds the next piece of the text; pieces may be cut anywhere. Throws
+    // FileError("Stream write error") when writing stops short.
+    void Write(QStringView piece);
+
+    // Puts the file in place. Throws FileError("Cannot create file <full
+    // name>") when it cannot be replaced, FileError("Stream write error")
+    // when the last bytes cannot be written.
+    void Commit();
+
+private:
+    void WriteBytes(const QByteArray &bytes);
+
+    QString path_;
+    std::unique_ptr<QSaveFile> file_; // a file, replaced atomically
+    std::unique_ptr<QFile> device_;   // a device or pipe, written in place
+    bool afterCr_ = false;            // the last piece ended with CR
+    char16_t heldSurrogate_ = 0;      // a pair cut between pieces
+};
+
+} // namespace veltrix

@@ -1,0 +1,171 @@
+// The text area: the add-a-line rule, CR LF lines on save, wrapping at its
+// width, typing with undo, select all, copy and paste, Tab moving the focus,
+// and its text read and set through the accessibility interface, as screen
+// readers and outside checks do.
+#include "calc/frmftotal.h"
+#include "gui/guitest.h"
+#include "ui/textarea.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace veltrix;
+
+class TextAreaTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ui::Application::Initialise(); }
+
+    void addLines_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("empty") << ""
+                               << "a\nb\n"
+                               << "a\nb\n";
+        QTest::newRow("ends with a break") << "x\n"
+                                           << "a\nb\n"
+                                           << "x\na\nb\n";
+        QTest::newRow("no break at the end") << "x"
+                                             << "a\nb\n"
+                                             << "x\na\nb";
+        QTest::newRow("one line after no break") << "就绪"
+                                                 << "a\n"
+                                                 << "就绪\na";
+        QTest::newRow("nothing added") << "x"
+                                       << ""
+                                       << "x";
+        QTest::newRow("last line without break") << "x"
+                                                 << "a\nb"
+                                                 << "x\na\nb";
+    }
+    void addLines()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, added);
+        QFETCH(QString, after);
+        ui::TextArea area;
+        area.SetText(before);
+        area.AddLines(added);
+        QCOMPARE(area.Text(), after);
+        // Adding is not a step the user undoes.
+        area.undo();
+        QCOMPARE(area.Text(), after);
+    }
+
+    void savesCrLfAndKeepsNulAndEveryCharacter()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"a.txt"_qs);
+        const QString text = u"1,2,3\n\n中\u0000x😀\nlast"_qs;
+        ui::TextArea area;
+        area.SetText(text);
+        QCOMPARE(area.Text(), text);
+        area.SaveToFile(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("1,2,3\r\n\r\n\xD6\xD0"));
+        QVERIFY(bytes.endsWith("\r\nlast"));
+        QVERIFY(!bytes.contains("\n\n"));
+        ui::TextArea loaded;
+        loaded.LoadFromFile(path);
+        QCOMPARE(loaded.Text(), text);
+        QCOMPARE(loaded.FilledLines(), 3);
+    }
+
+    void wrapsAtItsWidth()
+    {
+        ui::TextArea area;
+        area.resize(417, 169);
+        area.show();
+        area.SetText(u"1,2,3\n"_qs);
+        QCOMPARE(area.wrapMode(), QsciScintilla::WrapNone); // nothing reaches the edge
+        const QString longLine = u"1234567890,"_qs.repeated(60);
+        area.AddLine(longLine);
+        QCOMPARE(area.wrapMode(), QsciScintilla::WrapWord);
+        QApplication::processEvents();
+        QVERIFY(area.verticalScrollBar()->isVisible()); // always there, wrapped or not
+        QVERIFY(area.SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, 1UL) > 1);
+        QCOMPARE(area.Text(), u"1,2,3\n"_qs + longLine + u'\n');
+        // Typed text wraps too.
+        area.SetText(u"x"_qs);
+        QCOMPARE(area.wrapMode(), QsciScintilla::WrapNone);
+        area.setFocus();
+        QTest::keyClicks(area.viewport(), u"1234567890"_qs.repeated(60));
+        QCOMPARE(area.wrapMode(), QsciScintilla::WrapWord);
+    }
+
+    void typeUndoSelectCopyPasteAndTab()
+    {
+        TFrmFTotal form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *input = form.findChild<ui::TextArea *>(u"MemoInput"_qs);
+        auto *result = form.findChild<ui::TextArea *>(u"MemoResult"_qs);
+        QCOMPARE(input->font(), form.font());
+        input->setFocus();
+        QTest::keyClick(input, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(input, u"1,1,1"_qs);
+        QCOMPARE(input->Text(), u"1,2,3\n4,5,6\n7,8,9\n1,1,1"_qs);
+        QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(input->Text(), u"1,2,3\n4,5,6\n7,8,9\n"_qs);
+
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), input->Text());
+        QApplication::clipboard()->setText(u"2,2,2\r\n3,3,3\r\n"_qs);
+        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(input->Text(), u"2,2,2\n3,3,3\n"_qs); // pasted breaks become the area's
+        QCOMPARE(form.CountInputLines(), 2);
+
+        QTest::keyClick(input, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), result);
+        QVERIFY(!input->Text().contains(u'\t'));
+        QTest::keyClick(result, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), input);
+    }
+
+    // Both areas of the dialog, read and set through the accessible text and
+    // editable-text interfaces.
+    void accessibleTextReadAndSet_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::newRow("input") << "MemoInput";
+        QTest::newRow("result") << "MemoResult";
+    }
+    void accessibleTextReadAndSet()
+    {
+        QFETCH(QString, area);
+        TFrmFTotal form;
+        form.show();
+        auto *memo = form.findChild<ui::TextArea *>(area);
+        memo->SetText(u"中文 1,2,3\n4,5,6\n"_qs);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(memo);
+        QVERIFY(accessible);
+        QAccessibleTextInterface *text = accessible->textInterface();
+        QAccessibleEditableTextInterface *edit = accessible->editableTextInterface();
+        QVERIFY(text);
+        QVERIFY(edit);
+        QCOMPARE(text->characterCount(), 15);
+        QCOMPARE(text->text(0, text->characterCount()), memo->Text());
+        QCOMPARE(text->text(3, 8), u"1,2,3"_qs);
+
+        edit->replaceText(0, text->characterCount(), u"7,8,9\n力"_qs);
+        QCOMPARE(memo->Text(), u"7,8,9\n力"_qs);
+        edit->insertText(6, u"0,0,1\n"_qs);
+        QCOMPARE(memo->Text(), u"7,8,9\n0,0,1\n力"_qs);
+        edit->deleteText(0, 6);
+        QCOMPARE(memo->Text(), u"0,0,1\n力"_qs);
+        QCOMPARE(text->text(0, text->characterCount()), memo->Text());
+    }
+};
+
+QTEST_MAIN(TextAreaTest)
+#include "textarea_test.moc"
