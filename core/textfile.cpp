@@ -334,7 +334,11 @@ QString DecodeText(QByteArrayView bytes)
 
 void SaveTextFile(const QString &path, QStringView text)
 {
-    const QByteArray bytes = EncodeText(text);
+    SaveFileBytes(path, EncodeText(text));
+}
+
+void SaveFileBytes(const QString &path, const QByteArray &bytes)
+{
     const QFileInfo info(path);
     if (info.exists() && !info.isFile() && !info.isDir()) {
         WriteInPlace(path, bytes);
