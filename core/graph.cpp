@@ -11,10 +11,10 @@
 namespace veltrix::graph {
 namespace {
 
-// Ticks of an axis: at least this many steps fit its width.
-constexpr double kSteps = 5;
 // Labels of 15 digits tell ticks apart only down to this share of the value.
 constexpr double kFinestShare = 1e-12;
+// Share of a step that is too small to see.
+constexpr double kHair = 1e-9;
 
 } // namespace
 
@@ -28,7 +28,7 @@ QString Assignment(const char *name, double value, QChar separator)
     return QString::fromLatin1(name) + QStringLiteral(" = ") + Number(value, separator);
 }
 
-bool MakeAxis(const QString &title, double lo, double hi, QChar separator, Axis &axis)
+bool MakeAxis(const QString &title, double lo, double hi, QChar separator, Axis &axis, int steps)
 {
     if (!std::isfinite(lo) || !std::isfinite(hi))
         return false;
@@ -47,7 +47,7 @@ bool MakeAxis(const QString &title, double lo, double hi, QChar separator, Axis 
     const double width = hi - lo;
     if (!std::isfinite(width) || !std::isfinite(lo) || !std::isfinite(hi))
         return false;
-    const double raw = width / kSteps;
+    const double raw = width / std::max(steps, 1);
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     double step = power * 10;
     for (const double factor : {1.0, 2.0, 5.0})
@@ -55,8 +55,9 @@ bool MakeAxis(const QString &title, double lo, double hi, QChar separator, Axis 
             step = power * factor;
             break;
         }
-    const double first = std::floor(lo / step);
-    const double last = std::ceil(hi / step);
+    // A value a hair beyond a tick (a landing height of -1E-15) counts as on it.
+    const double first = std::floor(lo / step + kHair);
+    const double last = std::ceil(hi / step - kHair);
     const double min = first * step;
     const double max = last * step;
     if (!std::isfinite(min) || !std::isfinite(max) || !(min < max))
@@ -65,8 +66,8 @@ bool MakeAxis(const QString &title, double lo, double hi, QChar separator, Axis 
     made.title = title;
     made.min = min;
     made.max = max;
-    // At most 11 ticks: the steps are at least a fifth of the width.
-    for (double k = first; k <= last && made.ticks.size() < 12; ++k) {
+    const std::size_t most = 2 * std::size_t(std::max(steps, 1)) + 2;
+    for (double k = first; k <= last && made.ticks.size() < most; ++k) {
         double value = k * step;
         if (value == 0)
             value = 0; // no "-0"

@@ -68,10 +68,12 @@ struct Graph {
 inline constexpr int kSamples = 200;
 
 // The axis over [lo, hi] (widened to a small range around a single value),
-// with 3 to 11 ticks at steps of 1, 2 or 5 times a power of ten. Returns
-// false, leaving `axis` as it was, when the range cannot be drawn (not finite,
-// or its width beyond the double range).
-bool MakeAxis(const QString &title, double lo, double hi, QChar separator, Axis &axis);
+// with ticks at steps of 1, 2 or 5 times a power of ten, at least `steps` of
+// them across the range (at most 2·steps + 1 ticks). Returns false, leaving
+// `axis` as it was, when the range cannot be drawn (not finite, or its width
+// beyond the double range).
+bool MakeAxis(const QString &title, double lo, double hi, QChar separator, Axis &axis,
+              int steps = 5);
 
 // The text of a value as the edit boxes write it.
 QString Number(double value, QChar separator);

@@ -95,7 +95,7 @@ VectorPicture Force3DPicture(const Force3DValues &v, UiLanguage language, QChar 
                                     std::pair{Point3{0, 0, z}, fz}})
         if (to.x != 0 || to.y != 0 || to.z != 0)
             view.shapes.push_back(Arrow(R::Component, {0, 0, 0}, to, label));
-    const double r = 0.4;
+    const double r = 0.45;
     const double xy = v.AngleXY;
     view.shapes.push_back(Arc(
         xy,

@@ -19,7 +19,7 @@ struct Shape {
     Kind kind = Kind::Line;
     Role role = Role::Guide;
     std::vector<Point> points;
-    // Written beside the last point.
+    // Written beside the last point (an arc's beside its middle).
     QString label;
 };
 

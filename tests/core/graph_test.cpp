@@ -242,12 +242,14 @@ TEST_P(MotionGraph, CurvesMarksAndReasons)
             // The description names every mark.
             EXPECT_TRUE(graph.description.contains(expect.marks[m].label)) << where;
         }
-        // The axes hold everything drawn.
+        // The axes hold everything drawn, to a hair too small to see.
+        const double hx = (plot.x.max - plot.x.min) * 1e-9;
+        const double hy = (plot.y.max - plot.y.min) * 1e-9;
         for (const Point &p : plot.curve) {
-            ASSERT_GE(p.x, plot.x.min);
-            ASSERT_LE(p.x, plot.x.max);
-            ASSERT_GE(p.y, plot.y.min);
-            ASSERT_LE(p.y, plot.y.max);
+            ASSERT_GE(p.x, plot.x.min - hx);
+            ASSERT_LE(p.x, plot.x.max + hx);
+            ASSERT_GE(p.y, plot.y.min - hy);
+            ASSERT_LE(p.y, plot.y.max + hy);
         }
     }
     if (c.plots.empty()) {
@@ -296,8 +298,10 @@ TEST(Axis, EveryMagnitudeGetsReadableTicks)
     for (const auto &c : cases) {
         Axis axis;
         ASSERT_TRUE(MakeAxis(QStringLiteral("t"), c[0], c[1], u'.', axis)) << c[0] << " " << c[1];
-        EXPECT_LE(axis.min, std::min(c[0], c[1]));
-        EXPECT_GE(axis.max, std::max(c[0], c[1]));
+        // Holds the range, to a hair too small to see.
+        const double hair = (axis.max - axis.min) * 1e-9;
+        EXPECT_LE(axis.min, std::min(c[0], c[1]) + hair);
+        EXPECT_GE(axis.max, std::max(c[0], c[1]) - hair);
         EXPECT_LT(axis.min, axis.max);
         ASSERT_GE(axis.ticks.size(), 3u) << c[0] << " " << c[1];
         EXPECT_LE(axis.ticks.size(), 12u);
@@ -315,6 +319,9 @@ TEST(Axis, EveryMagnitudeGetsReadableTicks)
     EXPECT_EQ(axis.title, QStringLiteral("kept"));
     ASSERT_TRUE(MakeAxis(QStringLiteral("t"), 0, 1e-300, u'.', axis));
     EXPECT_EQ(axis.ticks.back().label, QStringLiteral("1E-300"));
+    // Fewer steps for long labels in a narrow chart.
+    ASSERT_TRUE(MakeAxis(QStringLiteral("t"), 0, 1e-300, u'.', axis, 2));
+    EXPECT_EQ(axis.ticks.size(), 3u);
 }
 
 const Shape *FindRole(const View &view, Shape::Role role, int index = 0)
