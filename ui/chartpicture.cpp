@@ -21,6 +21,11 @@ namespace {
 // Room the axis labels and titles take from a chart, in pixels.
 constexpr int kLabelsWidth = 80;
 constexpr int kLabelsHeight = 70;
+constexpr double kPad = 0.04;
+// Every how many samples of a curve labels keep clear of.
+constexpr qsizetype kAvoidEvery = 5;
+// A label rather covers this many points of a curve than a mark.
+constexpr int kMarkWeight = 20;
 
 const QColor kCurveColour(0, 90, 180);
 const QColor kMarkColour(200, 30, 30);
@@ -74,7 +79,9 @@ QCategoryAxis *MakeAxis(const graph::Axis &axis, const QFont &font)
     const Scale scale{axis.min, axis.max - axis.min};
     for (const graph::Tick &tick : axis.ticks)
         made->append(tick.label, scale(tick.value));
-    made->setRange(0, 1);
+    // A little room beyond the first and last tick, so that marks on the
+    // ends are whole.
+    made->setRange(-kPad, 1 + kPad);
     made->setTitleText(axis.title);
     made->setLabelsFont(font);
     QFont title = font;
@@ -112,7 +119,7 @@ QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &fo
 
     auto *chart = new QChart;
     chart->legend()->hide();
-    chart->setMargins(QMargins(2, 2, 8, 2));
+    chart->setMargins(QMargins(2, 2, 12, 2));
     chart->setBackgroundRoundness(0);
     QFont titleFont = font;
     titleFont.setBold(true);
@@ -156,13 +163,16 @@ QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &fo
     }
     Attach(chart, dots, x, y);
 
-    // The labels stay inside the plot area, clear of the marks and of one
-    // another, wherever the chart's layout puts the plot area.
+    // The labels stay inside the plot area, clear of the marks, the curve
+    // and one another, wherever the chart's layout puts the plot area.
     QObject::connect(chart, &QChart::plotAreaChanged, chart,
                      [chart, curve, labels](const QRectF &area) {
                          LabelPlacer placer(area);
                          for (const PointLabel &label : *labels)
-                             placer.Avoid(chart->mapToPosition(label.at, curve));
+                             placer.Avoid(chart->mapToPosition(label.at, curve), kMarkWeight);
+                         const QList<QPointF> line = curve->points();
+                         for (qsizetype i = 0; i < line.size(); i += kAvoidEvery)
+                             placer.Avoid(chart->mapToPosition(line[i], curve));
                          for (const PointLabel &label : *labels) {
                              const QRectF r = placer.Place(chart->mapToPosition(label.at, curve),
                                                            label.item->boundingRect().size());

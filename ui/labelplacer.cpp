@@ -9,16 +9,15 @@ constexpr double kGap = 5;
 
 } // namespace
 
-bool LabelPlacer::Free(const QRectF &r) const
+int LabelPlacer::Cost(const QRectF &r) const
 {
-    if (!bounds_.contains(r))
-        return false;
+    int cost = 0;
     for (const QRectF &other : placed_)
-        if (other.intersects(r))
-            return false;
+        cost += other.intersects(r) ? 1000 : 0;
     const QRectF core = r.adjusted(-2, -2, 2, 2);
-    return std::none_of(points_.begin(), points_.end(),
-                        [&](QPointF p) { return core.contains(p); });
+    for (const Weighted &p : points_)
+        cost += core.contains(p.point) ? p.weight : 0;
+    return cost;
 }
 
 QRectF LabelPlacer::Place(QPointF anchor, QSizeF size)
@@ -30,23 +29,22 @@ QRectF LabelPlacer::Place(QPointF anchor, QSizeF size)
         {anchor.x() + kGap, anchor.y() + kGap},      {anchor.x() - kGap - w, anchor.y() + kGap},
         {anchor.x() - w / 2, anchor.y() - kGap - h}, {anchor.x() - w / 2, anchor.y() + kGap},
     };
+    // The first place of least cost, moved inside the bounds.
     QRectF chosen;
+    int least = 0;
     for (const QPointF &corner : corners) {
-        const QRectF r(corner, size);
-        if (Free(r)) {
+        QRectF r(corner, size);
+        r.moveLeft(
+            std::clamp(r.left(), bounds_.left(), std::max(bounds_.left(), bounds_.right() - w)));
+        r.moveTop(
+            std::clamp(r.top(), bounds_.top(), std::max(bounds_.top(), bounds_.bottom() - h)));
+        const int cost = Cost(r);
+        if (chosen.isNull() || cost < least) {
             chosen = r;
-            break;
+            least = cost;
         }
-    }
-    if (chosen.isNull()) {
-        // Nothing free: the first place, pushed inside the bounds, below the
-        // labels it would cover.
-        chosen = QRectF(corners[0], size);
-        for (const QRectF &other : placed_)
-            if (other.intersects(chosen))
-                chosen.moveTop(other.bottom() + 1);
-        chosen.moveLeft(std::clamp(chosen.left(), bounds_.left(), bounds_.right() - w));
-        chosen.moveTop(std::clamp(chosen.top(), bounds_.top(), bounds_.bottom() - h));
+        if (cost == 0)
+            break;
     }
     placed_.push_back(chosen);
     return chosen;

@@ -9,25 +9,30 @@
 namespace veltrix::ui {
 
 // Places the labels of a picture one after another beside their points:
-// each takes the first of the places around its point (right above, left
-// above, right below, left below, above, below) that lies inside the bounds
-// and covers no label placed before; when none does, the first that lies
-// inside the bounds, moved inside them if need be.
+// each takes, of the places around its point (right above, left above, right
+// below, left below, above, below), each moved inside the bounds, the first
+// that covers the fewest labels placed before and, after those, the fewest
+// points to keep clear.
 class LabelPlacer {
 public:
     explicit LabelPlacer(QRectF bounds) : bounds_(bounds) {}
 
-    // Points that labels should leave visible.
-    void Avoid(QPointF point) { points_.push_back(point); }
+    // Points that labels should leave visible; a label rather covers several
+    // points of weight 1 than one of a greater weight.
+    void Avoid(QPointF point, int weight = 1) { points_.push_back({point, weight}); }
 
     QRectF Place(QPointF anchor, QSizeF size);
 
 private:
-    bool Free(const QRectF &r) const;
+    int Cost(const QRectF &r) const;
 
     QRectF bounds_;
     std::vector<QRectF> placed_;
-    std::vector<QPointF> points_;
+    struct Weighted {
+        QPointF point;
+        int weight;
+    };
+    std::vector<Weighted> points_;
 };
 
 } // namespace veltrix::ui
