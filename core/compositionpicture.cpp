@@ -9,15 +9,11 @@ namespace {
 
 constexpr double kAxisLength = 1.15;
 
-// The forces drawn and the number of forces after them.
-struct ForceList {
-    std::vector<Force> drawn;
-    qsizetype leftOut = 0;
-};
+} // namespace
 
-ForceList ReadForces(QStringView input)
+ForceSample SampleForces(QStringView input)
 {
-    ForceList list;
+    ForceSample list;
     qsizetype start = 0;
     while (start <= input.size()) {
         qsizetype end = input.indexOf(u'\n', start);
@@ -34,10 +30,12 @@ ForceList ReadForces(QStringView input)
     return list;
 }
 
+namespace {
+
 // One plane of the picture: the axes, every force and the resultant; the
 // vertical axis is Z in the XZ plane, else Y.
-View Plane(const ForceList &list, const Resultant &sums, double scale, bool xz, UiLanguage language,
-           QChar separator)
+View Plane(const ForceSample &list, const Resultant &sums, double scale, bool xz,
+           UiLanguage language, QChar separator)
 {
     using R = Shape::Role;
     using K = Shape::Kind;
@@ -61,10 +59,9 @@ View Plane(const ForceList &list, const Resultant &sums, double scale, bool xz, 
 
 } // namespace
 
-VectorPicture CompositionPicture(QStringView input, const Resultant &sums, UiLanguage language,
-                                 QChar separator)
+VectorPicture CompositionPicture(const ForceSample &list, const Resultant &sums,
+                                 UiLanguage language, QChar separator)
 {
-    const ForceList list = ReadForces(input);
     if (list.drawn.empty())
         return NoPicture(Reason::NoForces, language);
     if (const char *bad = FirstNotFinite({{"Fx", sums.Fx}, {"Fy", sums.Fy}, {"Fz", sums.Fz}}))

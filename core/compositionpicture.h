@@ -5,16 +5,26 @@
 
 #include <QStringView>
 
+#include <vector>
+
 namespace veltrix::graph {
 
 // The most forces a composition picture draws.
 inline constexpr int kMaxDrawnForces = 1000;
 
-// The forces of a report's list (lines as the report reads them: lines of no
-// characters are skipped) and their resultant as arrows from the origin, in
-// the XY plane and beside it the XZ plane. At most the first kMaxDrawnForces
-// forces are drawn; the note says how many were left out.
-VectorPicture CompositionPicture(QStringView input, const Resultant &sums, UiLanguage language,
-                                 QChar separator);
+// The forces of a list that a picture draws: the first kMaxDrawnForces of
+// them, read as the report reads them (lines of no characters are skipped),
+// and the number of forces after those. Small enough to keep after each
+// report, whatever the size of the list.
+struct ForceSample {
+    std::vector<Force> drawn;
+    qsizetype leftOut = 0;
+};
+ForceSample SampleForces(QStringView input);
+
+// The sampled forces and their resultant as arrows from the origin, in the XY
+// plane and beside it the XZ plane; the note says how many were left out.
+VectorPicture CompositionPicture(const ForceSample &forces, const Resultant &sums,
+                                 UiLanguage language, QChar separator);
 
 } // namespace veltrix::graph

@@ -369,7 +369,8 @@ TEST(Force3DPicture, ForceComponentsAnglesAndReasons)
 
 TEST(CompositionPicture, ForcesResultantLeftOutAndReasons)
 {
-    const VectorPicture p = CompositionPicture(u"1,2,3\n\n4,5,6\n", Resultant{5, 7, 9}, kEn, u'.');
+    const VectorPicture p =
+        CompositionPicture(SampleForces(u"1,2,3\n\n4,5,6\n"), Resultant{5, 7, 9}, kEn, u'.');
     ASSERT_TRUE(p.reason.isEmpty());
     ASSERT_EQ(p.views.size(), 2u);
     EXPECT_EQ(p.views[0].title, QStringLiteral("XY plane"));
@@ -392,17 +393,19 @@ TEST(CompositionPicture, ForcesResultantLeftOutAndReasons)
     QString many;
     for (int i = 0; i < kMaxDrawnForces + 5; ++i)
         many += QStringLiteral("1,0,0\n");
-    const VectorPicture big = CompositionPicture(many, Resultant{1005, 0, 0}, kZh, u'.');
+    const VectorPicture big =
+        CompositionPicture(SampleForces(many), Resultant{1005, 0, 0}, kZh, u'.');
     EXPECT_EQ(big.note, QStringLiteral("另有 5 个力未画出（只画前 1000 个）。"));
     EXPECT_NE(FindRole(big.views[0], Shape::Role::Component, kMaxDrawnForces - 1), nullptr);
     EXPECT_EQ(FindRole(big.views[0], Shape::Role::Component, kMaxDrawnForces), nullptr);
 
-    EXPECT_EQ(CompositionPicture(u"\n\n", Resultant{}, kEn, u'.').reason,
+    EXPECT_EQ(CompositionPicture(SampleForces(u"\n\n"), Resultant{}, kEn, u'.').reason,
               QStringLiteral("Nothing to draw: no list of forces has been computed yet."));
-    EXPECT_EQ(CompositionPicture(u"0,0,0", Resultant{}, kEn, u'.').reason,
+    EXPECT_EQ(CompositionPicture(SampleForces(u"0,0,0"), Resultant{}, kEn, u'.').reason,
               QStringLiteral("Nothing to draw: the force is 0 and has no direction."));
-    EXPECT_EQ(CompositionPicture(u"1e999,0,0", Resultant{kInf, 0, 0}, kEn, u'.').reason,
-              QStringLiteral("Nothing to draw: Fx is not a finite number."));
+    EXPECT_EQ(
+        CompositionPicture(SampleForces(u"1e999,0,0"), Resultant{kInf, 0, 0}, kEn, u'.').reason,
+        QStringLiteral("Nothing to draw: Fx is not a finite number."));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "calc/frmcalcmvev.h"
 #include "calc/frmcalcthrow.h"
 #include "calc/frmcalcup.h"
+#include "core/compositionpicture.h"
 #include "gui/guitest.h"
 #include "ui/graphpanel.h"
 
@@ -232,6 +233,23 @@ private slots:
         acc->SetChineseCaptions();
         QCOMPARE(acc->findChild<QPushButton *>("BtnCalcV")->toolTip(),
                  QStringLiteral("计算公式：V = V0 + A·T"));
+    }
+
+    // The force composition's picture, ready for its dialog: the forces of a
+    // long list drawn with the count of those left out.
+    void compositionPicture()
+    {
+        ui::GraphPanel panel;
+        panel.resize(420, 585);
+        panel.show();
+        QString list;
+        for (int i = 0; i < graph::kMaxDrawnForces + 5; ++i)
+            list += QStringLiteral("%1,%2,%3\n").arg(i % 7 - 3).arg(i % 5 - 2).arg(i % 3 - 1);
+        panel.ShowPicture(graph::CompositionPicture(graph::SampleForces(list), Resultant{-6, 3, -4},
+                                                    UiLanguage::English, u'.'));
+        QCOMPARE(panel.PictureWidget()->objectName(), QStringLiteral("GraphVectors"));
+        QVERIFY(Description(&panel).endsWith(
+            QStringLiteral("5 more forces are left out (only the first 1000 are drawn).")));
     }
 
     // The picture is saved as PNG or SVG through the atomic save, with the
