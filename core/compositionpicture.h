@@ -24,7 +24,7 @@ ForceSample SampleForces(QStringView input);
 
 // The sampled forces and their resultant as arrows from the origin, in the XY
 // plane and beside it the XZ plane; the note says how many were left out.
-VectorPicture CompositionPicture(const ForceSample &forces, const Resultant &sums,
+VectorPicture CompositionPicture(const ForceSample &list, const Resultant &sums,
                                  UiLanguage language, QChar separator);
 
 } // namespace veltrix::graph

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace veltrix::graph {
@@ -132,7 +133,8 @@ const char *FirstNotFinite(std::initializer_list<NamedValue> values)
 namespace {
 
 struct Bounds {
-    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+    static constexpr double kInf = std::numeric_limits<double>::infinity();
+    double xmin = kInf, xmax = -kInf, ymin = kInf, ymax = -kInf;
     void Add(Point p)
     {
         xmin = std::min(xmin, p.x);
