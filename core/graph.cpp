@@ -116,7 +116,7 @@ QString ReasonText(Reason reason, UiLanguage language, const char *name)
         text = Text(language, "力为 0，没有方向。", "the force is 0 and has no direction.");
         break;
     case Reason::NoForces:
-        text = Text(language, "还没有计算过力的列表。", "no list of forces has been computed yet.");
+        text = Text(language, "力的列表中没有力。", "the list holds no force.");
         break;
     }
     return Text(language, "无法绘图：", "Nothing to draw: ") + text;

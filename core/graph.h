@@ -91,7 +91,7 @@ enum class Reason {
     NoFlight,         // the body does not leave the ground
     TooLarge,         // the numbers are beyond what can be drawn
     ZeroForce,        // every force is 0
-    NoForces,         // the list holds no force
+    NoForces,         // the list of the last report holds no force
 };
 QString ReasonText(Reason reason, UiLanguage language, const char *name = nullptr);
 

@@ -47,6 +47,7 @@ const GraphSets kSets[] = {
     {"FrmCalc3DForce",
      {"EditFX=3", "EditFY=4", "EditFZ=5", "BtnCalcF", "BtnCalcAngleXY", "BtnCalcAngleXYZ"},
      {"EditFX=0", "EditFY=0", "EditFZ=0", "BtnCalcF"}},
+    {"FrmFTotal", {"BtnCalc"}, {"BtnClearInput", "BtnCalc"}},
 };
 
 void Run(QWidget *window, const QStringList &steps)
@@ -73,6 +74,8 @@ void GrabGraphs(const QString &out, const QStringList &only, veltrix::TFrmMain *
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w->objectName() == name)
                     form = qobject_cast<veltrix::ui::Form *>(w);
+            if (!form || !form->Graph())
+                continue;
             form->show();
             if (!form->Graph()->Showing())
                 form->Graph()->Toggle();

@@ -33,8 +33,13 @@ void Form::SetUpGraph(const QWidget *group, int panelWidth, GraphToggle::Draw dr
     constexpr int kWidth = 80;
     constexpr int kHeight = 24;
     const QRect frame = group->geometry();
-    const QRect place(frame.right() - kWidth - 3, frame.top() + 4, kWidth, kHeight);
-    graph_ = new GraphToggle(this, place, panelWidth, std::move(draw));
+    SetUpGraph(QRect(frame.right() - kWidth - 3, frame.top() + 4, kWidth, kHeight), panelWidth,
+               std::move(draw));
+}
+
+void Form::SetUpGraph(QRect buttonPlace, int panelWidth, GraphToggle::Draw draw)
+{
+    graph_ = new GraphToggle(this, buttonPlace, panelWidth, std::move(draw));
 }
 
 void Form::RedrawGraph()

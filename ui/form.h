@@ -34,6 +34,8 @@ protected:
     // `group` (where the designs leave room), and a panel of the given width
     // drawn by `draw`. Call after FinishDesign().
     void SetUpGraph(const QWidget *group, int panelWidth, GraphToggle::Draw draw);
+    // The same with the button at the given place of the dialog.
+    void SetUpGraph(QRect buttonPlace, int panelWidth, GraphToggle::Draw draw);
     // Draws the panel again when it shows: after each press that succeeded.
     void RedrawGraph();
     // The language of the panel.

@@ -400,7 +400,7 @@ TEST(CompositionPicture, ForcesResultantLeftOutAndReasons)
     EXPECT_EQ(FindRole(big.views[0], Shape::Role::Component, kMaxDrawnForces), nullptr);
 
     EXPECT_EQ(CompositionPicture(SampleForces(u"\n\n"), Resultant{}, kEn, u'.').reason,
-              QStringLiteral("Nothing to draw: no list of forces has been computed yet."));
+              QStringLiteral("Nothing to draw: the list holds no force."));
     EXPECT_EQ(CompositionPicture(SampleForces(u"0,0,0"), Resultant{}, kEn, u'.').reason,
               QStringLiteral("Nothing to draw: the force is 0 and has no direction."));
     EXPECT_EQ(
