@@ -84,13 +84,20 @@ VectorPicture Force3DPicture(const Force3DValues &v, UiLanguage language, QChar 
                       "the force F and its components (oblique view)");
     using R = Shape::Role;
     const double l = kAxisLength;
+    // The axes; the half below 0 only where a component lies there.
     view.shapes = {
-        Arrow(R::Axis, {-l, 0, 0}, {l, 0, 0}, QStringLiteral("X")),
-        Arrow(R::Axis, {0, -l, 0}, {0, l, 0}, QStringLiteral("Y")),
-        Arrow(R::Axis, {0, 0, -l}, {0, 0, l}, QStringLiteral("Z")),
+        Arrow(R::Axis, {0, 0, 0}, {l, 0, 0}, QStringLiteral("X")),
+        Arrow(R::Axis, {0, 0, 0}, {0, l, 0}, QStringLiteral("Y")),
+        Arrow(R::Axis, {0, 0, 0}, {0, 0, l}, QStringLiteral("Z")),
         Dashed({{x, 0, 0}, {x, y, 0}, {0, y, 0}}),
         Dashed({{0, 0, 0}, {x, y, 0}, {x, y, z}, {0, 0, z}}),
     };
+    if (x < 0)
+        view.shapes.push_back(Dashed({{0, 0, 0}, {-l, 0, 0}}));
+    if (y < 0)
+        view.shapes.push_back(Dashed({{0, 0, 0}, {0, -l, 0}}));
+    if (z < 0)
+        view.shapes.push_back(Dashed({{0, 0, 0}, {0, 0, -l}}));
     for (const auto &[to, label] : {std::pair{Point3{x, 0, 0}, fx}, std::pair{Point3{0, y, 0}, fy},
                                     std::pair{Point3{0, 0, z}, fz}})
         if (to.x != 0 || to.y != 0 || to.z != 0)

@@ -41,7 +41,8 @@ struct VectorPicture {
 VectorPicture NoPicture(Reason reason, UiLanguage language, const char *name = nullptr);
 
 // The three-dimensional force: the axes X, Y, Z in an oblique projection
-// (Y across, Z up, X drawn towards the viewer at half length), the force
+// (Y across, Z up, X drawn towards the viewer at half length; the half of an
+// axis below 0 dashed, where a component lies there), the force
 // from FX, FY, FZ with its magnitude TotalF written beside it, its three
 // components along the axes, and the angles AngleXY (in the XY plane, from
 // X) and AngleTotal (above the XY plane) as arcs of the sizes their boxes

@@ -15,7 +15,7 @@ using graph::Shape;
 
 constexpr double kHeadLength = 9;
 constexpr double kHeadSpread = 0.4; // radians either side of the shaft
-constexpr double kMargin = 70;      // pixels left for labels around a view
+constexpr double kMargin = 45;      // pixels left for labels around a view
 constexpr int kAvoidSteps = 12;     // points of an arrow that labels leave visible
 
 QPen PenFor(Shape::Role role, std::size_t forceCount)
