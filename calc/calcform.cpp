@@ -26,6 +26,7 @@ void CalcForm::WriteEdits()
     const QChar separator = ui::Application::DecimalSeparator();
     for (const Binding &b : writeOrder_)
         b.edit->setText(FormatValue(*b.value, separator));
+    RedrawGraph();
 }
 
 } // namespace veltrix

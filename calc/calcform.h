@@ -23,7 +23,8 @@ public:
     // into its value. The first bad box stops it; the values before it keep
     // their new numbers.
     void ReadEdits();
-    // For each value in the writing order: FormatValue into its box.
+    // For each value in the writing order: FormatValue into its box; then
+    // the graph panel, if shown, is drawn from the values.
     void WriteEdits();
 
 protected:

@@ -26,11 +26,14 @@ public:
     void BtnEnglishClick() { SetEnglishCaptions(); }
 
 protected:
-    // The dialog's caption table and its two language buttons.
+    // The dialog's caption table and its two language buttons; the buttons
+    // with formulas get their tooltips at once.
     void SetUpLanguage(std::span<const ui::Caption> captions, QPushButton *chinese,
                        QPushButton *english)
     {
         captions_ = captions;
+        // The formulas of the buttons in the language of the design.
+        ui::ApplyFormulas(this, captions, UiLanguage::Chinese);
         ui::Connect(chinese, &QPushButton::clicked, this, &Captioned::BtnChineseClick);
         ui::Connect(english, &QPushButton::clicked, this, &Captioned::BtnEnglishClick);
     }
@@ -42,6 +45,7 @@ private:
     void Apply(UiLanguage language)
     {
         ui::ApplyCaptions(this, captions_, language);
+        this->SetGraphLanguage(language);
         CaptionsApplied(language);
     }
 

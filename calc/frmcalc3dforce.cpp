@@ -2,7 +2,10 @@
 
 #include "core/ext.h"
 #include "core/mathfn.h"
+#include "core/vectorpicture.h"
+#include "ui/application.h"
 #include "ui/captiontable.h"
+#include "ui/graphpanel.h"
 #include "ui/guard.h"
 
 namespace veltrix {
@@ -26,19 +29,26 @@ constexpr ui::Caption kCaptions[] = {
      "力在XYZ的空间夹角AngleTotal(Degree):", "Calc AngleTotal with XYZ Axis(Degree):"},
     {"EditTotalF", "合力F的大小F(N):", "Calc total F(N):"},
     {"GrpBox", "计算区", "Calc Area"},
-    {"BtnCalcFx", "用F和AngleXYZ/AngleXY计算Fx", "Calc Fx With AngleXY/XYZ and F"},
-    {"BtnCalcFy", "用F和AngleXY/XYZ计算Fy", "Calc Fy With AngleXY/XYZ and F"},
-    {"BtnCalcFz", "用F和AngleXZ/XYZ计算Fz", "Calc Fz With AngleXZ/XYZ and F"},
-    {"BtnCalcAngleXY", "用Fx和Fy计算AngleXY(rad)", "Calc AngleXY With Fx/Fy"},
-    {"BtnCalcAngleXZ", "用Fx和Fz计算AngleXZ(rad)", "Calc AngleXZ With Fx/Fz"},
-    {"BtnCalcAngleXYZ", "用Fx、Fy和Fzj计算AngleXYZ(rad)", "Calc AngleXYZ With Fx/Fy/Fz"},
-    {"BtnCalcF", "用Fx、Fy和Fz计算F", "Calc F With Fx/Fy/Fz"},
-    {"BtnCalcAngleXYDegree", "AngleXY(rad)计算AngleXY(Degree)",
-     "AngleXY(Degree) From AngleXY(rad)"},
-    {"BtnCalcAngleXZDegree", "AngleXZ(rad)计算AngleXZ(Degree)",
-     "AngleXZ(Degree) From AngleXZ(rad)"},
+    {"BtnCalcFx", "用F和AngleXYZ/AngleXY计算Fx", "Calc Fx With AngleXY/XYZ and F",
+     "Fx = F·cos(AngleTotal)·cos(AngleXY)"},
+    {"BtnCalcFy", "用F和AngleXY/XYZ计算Fy", "Calc Fy With AngleXY/XYZ and F",
+     "Fy = F·cos(AngleTotal)·sin(AngleXY)"},
+    {"BtnCalcFz", "用F和AngleXZ/XYZ计算Fz", "Calc Fz With AngleXZ/XYZ and F",
+     "Fz = F·sin(AngleTotal)"},
+    {"BtnCalcAngleXY", "用Fx和Fy计算AngleXY(rad)", "Calc AngleXY With Fx/Fy",
+     "AngleXY = arctan(Fy / Fx)"},
+    {"BtnCalcAngleXZ", "用Fx和Fz计算AngleXZ(rad)", "Calc AngleXZ With Fx/Fz",
+     "AngleXZ = arctan(Fz / Fx)"},
+    {"BtnCalcAngleXYZ", "用Fx、Fy和Fzj计算AngleXYZ(rad)", "Calc AngleXYZ With Fx/Fy/Fz",
+     "AngleTotal = arcsin(Fz / √(Fx² + Fy² + Fz²))"},
+    {"BtnCalcF", "用Fx、Fy和Fz计算F", "Calc F With Fx/Fy/Fz", "F = √(Fx² + Fy² + Fz²)"},
+    {"BtnCalcAngleXYDegree", "AngleXY(rad)计算AngleXY(Degree)", "AngleXY(Degree) From AngleXY(rad)",
+     "AngleXY(Degree) = AngleXY·180 / π"},
+    {"BtnCalcAngleXZDegree", "AngleXZ(rad)计算AngleXZ(Degree)", "AngleXZ(Degree) From AngleXZ(rad)",
+     "AngleXZ(Degree) = AngleXZ·180 / π"},
     {"BtnCalcAngleXYZDegree", "AngleXYZ(rad)计算AngleXYZ(Degree)",
-     "AngleXYZ(Degree) From AngleXYZ(rad)"},
+     "AngleXYZ(Degree) From AngleXYZ(rad)", "AngleTotal(Degree) = AngleTotal·180 / π"},
+    {"BtnGraph", "图示", "Graph"},
 };
 
 } // namespace
@@ -47,6 +57,11 @@ TFrmCalc3DForce::TFrmCalc3DForce(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
+    SetUpGraph(GrpBox, 480, [this](ui::GraphPanel &panel, UiLanguage language) {
+        const QChar separator = ui::Application::DecimalSeparator();
+        panel.ShowPicture(
+            graph::Force3DPicture({FX, FY, FZ, TotalF, AngleXY, AngleTotal}, language, separator));
+    });
     BindValues({{EditFX, &FX},
                 {EditFY, &FY},
                 {EditFZ, &FZ},

@@ -1,8 +1,10 @@
 #include "calc/frmcalcacc.h"
 
 #include "core/ext.h"
+#include "core/motiongraphs.h"
 #include "ui/application.h"
 #include "ui/captiontable.h"
+#include "ui/graphpanel.h"
 #include "ui/guard.h"
 
 namespace veltrix {
@@ -15,16 +17,17 @@ constexpr ui::Caption kCaptions[] = {
     {"EditV0", "初速度V0(m/s):", "Early speed V0(m/s):"},
     {"EditX0", "初始位置X0(m):", "The start position X0(m):"},
     {"EditXt", "当前位置Xt(m):", "Current position Xt(m):"},
-    {"BtnCalcA", "用T/V/V0计算a", "use T/V/V0 Calc a"},
-    {"BtnCalcT", "用V/V0/A计算T", "use V/V0/A Calc T"},
-    {"BtnCalcV", "用V0/T/a计算V", "use V0/T/a Calc V"},
-    {"BtnCalcV0", "用T/V/a计算V0", "use T/V/a Calc V0"},
-    {"BtnCalcX0", "用Xt/a/T/V0计算X0", "use Xt/a/T/V0 Calc X0"},
-    {"BtnCalcXt", "用a/t/V0/X0计算Xt", "use a/t/V0/X0Calc Xt"},
+    {"BtnCalcA", "用T/V/V0计算a", "use T/V/V0 Calc a", "A = (V − V0) / T;  V = V0 ⇒ A = 0"},
+    {"BtnCalcT", "用V/V0/A计算T", "use V/V0/A Calc T", "T = (V − V0) / A;  V = V0 ⇒ T = 0"},
+    {"BtnCalcV", "用V0/T/a计算V", "use V0/T/a Calc V", "V = V0 + A·T"},
+    {"BtnCalcV0", "用T/V/a计算V0", "use T/V/a Calc V0", "V0 = V − A·T"},
+    {"BtnCalcX0", "用Xt/a/T/V0计算X0", "use Xt/a/T/V0 Calc X0", "X0 = Xt − A·T²/2 − V0·T"},
+    {"BtnCalcXt", "用a/t/V0/X0计算Xt", "use a/t/V0/X0Calc Xt", "Xt = X0 + V0·T + A·T²/2"},
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},
     {"FrmCalcAcc", "计算加速过程", "Compute acceleration process"},
+    {"BtnGraph", "图示", "Graph"},
 };
 
 } // namespace
@@ -33,6 +36,11 @@ TFrmCalcAcc::TFrmCalcAcc(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
+    SetUpGraph(GrpBox, 660, [this](ui::GraphPanel &panel, UiLanguage language) {
+        const QChar separator = ui::Application::DecimalSeparator();
+        panel.ShowGraph(graph::AccelerationGraph({A, V0, T, X0, V, Xt}, language, separator),
+                        separator);
+    });
     BindValues(
         {{EditA, &A}, {EditT, &T}, {EditX0, &X0}, {EditXt, &Xt}, {EditV0, &V0}, {EditV, &V}});
     using F = TFrmCalcAcc;

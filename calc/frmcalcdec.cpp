@@ -2,7 +2,10 @@
 
 #include "core/ext.h"
 #include "core/mathfn.h"
+#include "core/motiongraphs.h"
+#include "ui/application.h"
 #include "ui/captiontable.h"
+#include "ui/graphpanel.h"
 #include "ui/guard.h"
 
 namespace veltrix {
@@ -14,16 +17,17 @@ constexpr ui::Caption kCaptions[] = {
     {"EditT", "运动时间T(s):", "Time T(s):"},
     {"EditV", "当前时间速度V(m/s):", "Current speed V(m/s):"},
     {"EditV0", "初始速度V0(m/s):", "Beginning speed V0(m/s):"},
-    {"BtnCalcA", "用V0/T计算a", "use V0/T Calc a"},
-    {"BtnCalcS", "用V0/a计算S", "use V0/a Calc S"},
-    {"BtnCalcT", "用V0/a计算T", "use V0/a Calc T"},
-    {"BtnCalcV", "用V0/T/a计算V", "uuse V0/T/a Calc V"},
-    {"BtnCalcV0", "用T/a计算V0", "use T/a Calc V0"},
+    {"BtnCalcA", "用V0/T计算a", "use V0/T Calc a", "A = V0 / T"},
+    {"BtnCalcS", "用V0/a计算S", "use V0/a Calc S", "S = V0² / (2·|A|)"},
+    {"BtnCalcT", "用V0/a计算T", "use V0/a Calc T", "T = V0 / |A|"},
+    {"BtnCalcV", "用V0/T/a计算V", "uuse V0/T/a Calc V", "V = V0 − A·T"},
+    {"BtnCalcV0", "用T/a计算V0", "use T/a Calc V0", "V0 = A·T"},
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},
     {"FrmCalcDec", "减速过程计算", "Decelerate a process calculation"},
     {"GrpBox", "计算参数区", "Calculation parameter area"},
+    {"BtnGraph", "图示", "Graph"},
 };
 
 } // namespace
@@ -32,6 +36,10 @@ TFrmCalcDec::TFrmCalcDec(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
+    SetUpGraph(GrpBox, 660, [this](ui::GraphPanel &panel, UiLanguage language) {
+        const QChar separator = ui::Application::DecimalSeparator();
+        panel.ShowGraph(graph::DecelerationGraph({A, V0, T, V, S}, language, separator), separator);
+    });
     // V is written before V0, unlike the reading order.
     BindValues({{EditA, &A}, {EditS, &S}, {EditT, &T}, {EditV0, &V0}, {EditV, &V}},
                {{EditA, &A}, {EditS, &S}, {EditT, &T}, {EditV, &V}, {EditV0, &V0}});

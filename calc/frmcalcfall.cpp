@@ -2,7 +2,10 @@
 
 #include "core/ext.h"
 #include "core/mathfn.h"
+#include "core/motiongraphs.h"
+#include "ui/application.h"
 #include "ui/captiontable.h"
+#include "ui/graphpanel.h"
 #include "ui/guard.h"
 
 namespace veltrix {
@@ -16,14 +19,15 @@ constexpr ui::Caption kCaptions[] = {
     {"EditT", "下落时间T(s):", "Fall Time T(s):"},
     {"EditG", "当前重力加速度g(m/s^2):", "Gravity acceleration g(m/s^2):"},
     {"EditVt", "当前速度Vt(m/s)：", "Current speed Vt(m/s)："},
-    {"BtnCalcYt", "用H0/g/T计算Yt", "use H0/g/T calc Yt"},
-    {"BtnCalcH0", "用Yt/g/T计算H0", "use Yt/g/T calc H0"},
-    {"BtnCalcT", "用H0/g计算T", "use H0/g calc T"},
-    {"BtnCalcG", "用T/H0计算g", "use T/H0 calc g"},
-    {"BtnCalcVt", "用H0/g计算Vt", "use H0/g calc Vt"},
+    {"BtnCalcYt", "用H0/g/T计算Yt", "use H0/g/T calc Yt", "Yt = H0 − G·T²/2"},
+    {"BtnCalcH0", "用Yt/g/T计算H0", "use Yt/g/T calc H0", "H0 = G·T²/2 + Yt"},
+    {"BtnCalcT", "用H0/g计算T", "use H0/g calc T", "T = √(2·H0 / G)"},
+    {"BtnCalcG", "用T/H0计算g", "use T/H0 calc g", "G = 2·H0 / T²"},
+    {"BtnCalcVt", "用H0/g计算Vt", "use H0/g calc Vt", "Vt = −√(2·H0·G)"},
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},
+    {"BtnGraph", "图示", "Graph"},
 };
 
 } // namespace
@@ -32,6 +36,10 @@ TFrmCalcFall::TFrmCalcFall(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
+    SetUpGraph(GrpBox, 440, [this](ui::GraphPanel &panel, UiLanguage language) {
+        const QChar separator = ui::Application::DecimalSeparator();
+        panel.ShowGraph(graph::FallGraph({H0, G, T, Yt, Vt}, language, separator), separator);
+    });
     BindValues({{EditG, &G}, {EditH0, &H0}, {EditT, &T}, {EditVt, &Vt}, {EditYt, &Yt}});
     using F = TFrmCalcFall;
     ui::Connect(BtnCalcYt, &QPushButton::clicked, this, &F::BtnCalcYtClick);

@@ -11,10 +11,11 @@ namespace {
 
 // GroupBox1 keeps "计算区" in both languages.
 constexpr ui::Caption kCaptions[] = {
-    {"BtnCalcEv", "根据动量p和速度v计算动能Ev", "Compute Ev base p and v"},
-    {"BtnCalcM", "根据速度v和动量P计算质量m", "Compute m base v and p"},
-    {"BtnCalcP", "根据质量m和速度v计算动量P/动能Ev", "Compute P/Ev base m and v"},
-    {"BtnCalcV", "根据质量m和动量P计算速度v", "Copute v base m and P"},
+    {"BtnCalcEv", "根据动量p和速度v计算动能Ev", "Compute Ev base p and v", "Ev = 0.5·P·v"},
+    {"BtnCalcM", "根据速度v和动量P计算质量m", "Compute m base v and p", "m = P / v"},
+    {"BtnCalcP", "根据质量m和速度v计算动量P/动能Ev", "Compute P/Ev base m and v",
+     "P = m·v,  Ev = 0.5·m·v²"},
+    {"BtnCalcV", "根据质量m和动量P计算速度v", "Copute v base m and P", "v = P / m"},
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},

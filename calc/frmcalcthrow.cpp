@@ -2,7 +2,10 @@
 
 #include "core/ext.h"
 #include "core/mathfn.h"
+#include "core/motiongraphs.h"
+#include "ui/application.h"
 #include "ui/captiontable.h"
+#include "ui/graphpanel.h"
 #include "ui/guard.h"
 
 namespace veltrix {
@@ -24,21 +27,22 @@ constexpr ui::Caption kCaptions[] = {
     {"EditTpeak", "到达巅峰时间Tpeak(s):", "Max Height time Tpeak(s):"},
     {"EditH", "最大高度H(m):", "Max Height H(m):"},
     {"EditL", "抛射水平距离L(m):", "Thow X distance L(m):"},
-    {"BtnCalcV0", "用Vx0/Vy0计算V0", "use Vx0/Vy0 calc V0"},
-    {"BtnCalcADegree", "用A计算ADegree", "use A calc ADegree"},
-    {"BtnCalcA", "用ADegree计算A", "use ADegree calc A"},
-    {"BtnCalcT", "用Vy0/G计算T", "use Vy0/G calc T"},
-    {"BtnCalcG", "用T/Vy0计算G", "use T/Vy0 calc G"},
-    {"BtnCalcVx0", "用V0/A计算Vx0", "use V0/A calc Vx0"},
-    {"BtnCalcVy0", "用V0/A计算Vy0", "use V0/A calc Vy0"},
-    {"BtnCalcXt", "用Vx0/T计算Xt", "use Vx0/T calc Xt"},
-    {"BtnCalcVyt", "用Vy0/G/T计算Vyt", "use Vy0/G/T calc Vyt"},
-    {"BtnCalcTpeak", "用V0/A/G计算Tpeak", "use V0/A/G calc Tpeak"},
-    {"BtnCalcH", "用V0/A/G计算H", "use V0/A/G calc H"},
-    {"BtnCalcL", "用V0/A/G计算L", "use V0/A/G calc L"},
+    {"BtnCalcV0", "用Vx0/Vy0计算V0", "use Vx0/Vy0 calc V0", "V0 = √(Vx0² + Vy0²)"},
+    {"BtnCalcADegree", "用A计算ADegree", "use A calc ADegree", "ADegree = A·180 / π"},
+    {"BtnCalcA", "用ADegree计算A", "use ADegree calc A", "A = ADegree·π / 180"},
+    {"BtnCalcT", "用Vy0/G计算T", "use Vy0/G calc T", "T = 2·Vy0 / G"},
+    {"BtnCalcG", "用T/Vy0计算G", "use T/Vy0 calc G", "G = 2·Vy0 / T"},
+    {"BtnCalcVx0", "用V0/A计算Vx0", "use V0/A calc Vx0", "Vx0 = V0·cos A"},
+    {"BtnCalcVy0", "用V0/A计算Vy0", "use V0/A calc Vy0", "Vy0 = V0·sin A"},
+    {"BtnCalcXt", "用Vx0/T计算Xt", "use Vx0/T calc Xt", "Xt = Vx0·T"},
+    {"BtnCalcVyt", "用Vy0/G/T计算Vyt", "use Vy0/G/T calc Vyt", "Vyt = Vy0 − G·T"},
+    {"BtnCalcTpeak", "用V0/A/G计算Tpeak", "use V0/A/G calc Tpeak", "Tpeak = V0·sin A / G"},
+    {"BtnCalcH", "用V0/A/G计算H", "use V0/A/G calc H", "H = V0²·sin²A / (2·G)"},
+    {"BtnCalcL", "用V0/A/G计算L", "use V0/A/G calc L", "L = V0²·sin 2A / G"},
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},
+    {"BtnGraph", "图示", "Graph"},
 };
 
 // Degrees to radians: degrees * pi * (1/180), pi being the double nearest pi.
@@ -53,6 +57,10 @@ TFrmCalcThrow::TFrmCalcThrow(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
+    SetUpGraph(GrpBox, 440, [this](ui::GraphPanel &panel, UiLanguage language) {
+        const QChar separator = ui::Application::DecimalSeparator();
+        panel.ShowGraph(graph::ThrowGraph({V0, A, G, T, Xt, L, H}, language, separator), separator);
+    });
     BindValues({{EditA, &A},
                 {EditADegree, &ADegree},
                 {EditH, &H},

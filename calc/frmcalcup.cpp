@@ -1,7 +1,10 @@
 #include "calc/frmcalcup.h"
 
 #include "core/ext.h"
+#include "core/motiongraphs.h"
+#include "ui/application.h"
 #include "ui/captiontable.h"
+#include "ui/graphpanel.h"
 #include "ui/guard.h"
 
 namespace veltrix {
@@ -18,17 +21,18 @@ constexpr ui::Caption kCaptions[] = {
     {"EditTpeak", "最大高度的时间Tpeak(s):", "Max Height Time Tpeak(s):"},
     {"EditYt", "当前高度Yt(m):", "Current Height Yt(m):"},
     {"EditH", "最大高度H(m):", "The biggest height H(m):"},
-    {"BtnCalcH0", "用Yt/V0/T/G计算H0", "use Yt/V0/T/G calc H0"},
-    {"BtnCalcV0", "用G/T/Vyt计算V0", "use G/T/Vyt calc V0"},
-    {"BtnCalcG", "用Vyt/V0/T计算G", "use Vyt/V0/T calc G"},
-    {"BtnCalcT", "用Vyt/V0/G计算T", "use Vyt/V0/G calc T"},
-    {"BtnCalcVyt", "用V0/G/T计算Vyt", "use V0/G/T calc Vyt"},
-    {"BtnCalcTpeak", "用V0/G计算Tpeak", "use V0/G calc Tpeak"},
-    {"BtnCalcYt", "用H0/V0/T/G计算Yt", "use H0/V0/T/G calc Yt"},
-    {"BtnCalcH", "用H0/V0/G计算H", "use H0/V0/G calc H"},
+    {"BtnCalcH0", "用Yt/V0/T/G计算H0", "use Yt/V0/T/G calc H0", "H0 = Yt − V0·T + G·T²/2"},
+    {"BtnCalcV0", "用G/T/Vyt计算V0", "use G/T/Vyt calc V0", "V0 = G·T + Vyt"},
+    {"BtnCalcG", "用Vyt/V0/T计算G", "use Vyt/V0/T calc G", "G = (V0 − Vyt) / T"},
+    {"BtnCalcT", "用Vyt/V0/G计算T", "use Vyt/V0/G calc T", "T = (V0 − Vyt) / G"},
+    {"BtnCalcVyt", "用V0/G/T计算Vyt", "use V0/G/T calc Vyt", "Vyt = V0 − G·T"},
+    {"BtnCalcTpeak", "用V0/G计算Tpeak", "use V0/G calc Tpeak", "Tpeak = V0 / G"},
+    {"BtnCalcYt", "用H0/V0/T/G计算Yt", "use H0/V0/T/G calc Yt", "Yt = V0·T + H0 − G·T²/2"},
+    {"BtnCalcH", "用H0/V0/G计算H", "use H0/V0/G calc H", "H = V0² / (2·G) + H0"},
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},
+    {"BtnGraph", "图示", "Graph"},
 };
 
 } // namespace
@@ -37,6 +41,11 @@ TFrmCalcUp::TFrmCalcUp(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
+    SetUpGraph(GrpBox, 440, [this](ui::GraphPanel &panel, UiLanguage language) {
+        const QChar separator = ui::Application::DecimalSeparator();
+        panel.ShowGraph(graph::UpGraph({H0, V0, G, T, Tpeak, H, Yt}, language, separator),
+                        separator);
+    });
     BindValues({{EditG, &G},
                 {EditH, &H},
                 {EditH0, &H0},

@@ -4,6 +4,7 @@
 #include "core/forcelist.h"
 #include "ui/application.h"
 #include "ui/captiontable.h"
+#include "ui/graphpanel.h"
 #include "ui/guard.h"
 #include "ui/longwork.h"
 
@@ -20,7 +21,10 @@ constexpr ui::Caption kCaptions[] = {
     {"BtnClearInput", "清空输入区", "Clear Input Area"},
     {"BtnSaveInput", "保存", "Save"},
     {"BtnLoadInput", "装入文件", "Load file"},
-    {"BtnCalc", "计算结果", "Calc Result"},
+    {"BtnCalc", "计算结果", "Calc Result",
+     "Fx = ΣFx(i), Fy = ΣFy(i), Fz = ΣFz(i);  Ftotal = √(Fx² + Fy² + Fz²);  "
+     "Ftotal_xy = √(Fx² + Fy²);  AngleXY = arcsin(Fy / Ftotal_xy);  "
+     "AngleXYZ = arcsin(Fz / Ftotal)"},
     {"BtnClear", "清空结果区", "Clear Result Area"},
     {"BtnSave", "保存", "Save"},
     {"BtnLoad", "装入文件", "Load file"},
@@ -30,6 +34,7 @@ constexpr ui::Caption kCaptions[] = {
     {"GrpBox", "计算参数区", "Compute parameter area"},
     {"FrmFTotal", "力的合成", "The dint synthesizes"},
     {"BtnCancel", "取消", "Cancel"},
+    {"BtnGraph", "图示", "Graph"},
 };
 
 // The UTF-8 bytes a report line takes beyond its force's line, about.
@@ -73,6 +78,12 @@ TFrmFTotal::TFrmFTotal(QWidget *parent)
     setupUi(this);
     FinishDesign();
     PnlProgress->setGeometry(8, 552, 425, 25);
+    // The picture's button beside the calculate button: the title row of
+    // this design has no room.
+    SetUpGraph(QRect(192, 280, 80, 25), 420, [this](ui::GraphPanel &panel, UiLanguage language) {
+        panel.ShowPicture(graph::CompositionPicture(drawnForces_, Resultant{Fx, Fy, Fz}, language,
+                                                    ui::Application::DecimalSeparator()));
+    });
 
     using F = TFrmFTotal;
     ui::Connect(BtnClearInput, &QPushButton::clicked, this, &F::BtnClearInputClick);
@@ -210,6 +221,9 @@ void TFrmFTotal::WriteReport(UiLanguage language)
         throw;
     }
     show();
+    // Only a report that ran to its end is drawn.
+    drawnForces_ = graph::SampleForces(input);
+    RedrawGraph();
 }
 
 } // namespace veltrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/captioned.h"
+#include "core/compositionpicture.h"
 #include "core/language.h"
 #include "ui/form.h"
 #include "ui/progresspanel.h"
@@ -60,6 +61,8 @@ private:
     // the user cancels.
     QString ChooseFile(QFileDialog *&dialog, QFileDialog::AcceptMode mode, QString &lastChosen);
 
+    // The forces of the last report, as its picture draws them.
+    graph::ForceSample drawnForces_;
     QString openName_;
     QString saveName_;
 };

@@ -306,6 +306,13 @@ void SaveTextFile(const QString &path, QStringView text)
     file.Commit();
 }
 
+void SaveFileBytes(const QString &path, const QByteArray &bytes)
+{
+    TextFileWriter file(path);
+    file.WriteBytes(bytes);
+    file.Commit();
+}
+
 QString LoadTextFile(const QString &path, qint64 maxSize)
 {
     TextFileReader file(path, maxSize);

@@ -34,6 +34,10 @@ QString DecodeText(QByteArrayView bytes);
 // stops short (a full disk).
 void SaveTextFile(const QString &path, QStringView text);
 
+// Writes the bytes to path by the same rules and with the same errors as
+// SaveTextFile (the pictures of the panels are saved through it).
+void SaveFileBytes(const QString &path, const QByteArray &bytes);
+
 // The largest file that is loaded. A text area needs about three bytes of
 // memory for each byte of its file; a device such as /dev/zero never ends.
 // TextFileReader and TextFileWriter do the same a piece at a time.

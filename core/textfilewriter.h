@@ -31,9 +31,10 @@ public:
     // when the last bytes cannot be written.
     void Commit();
 
-private:
+    // Adds bytes as they are, for files that are not text (pictures).
     void WriteBytes(const QByteArray &bytes);
 
+private:
     QString path_;
     std::unique_ptr<QSaveFile> file_; // a file, replaced atomically
     std::unique_ptr<QFile> device_;   // a device or pipe, written in place

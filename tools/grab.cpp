@@ -1,23 +1,108 @@
 // Saves a picture of every window in both languages, for looking at the
 // layout: grab OUTDIR [WINDOW...]
+// With --graphs first, saves instead every dialog that has a graph panel with
+// the panel open, after an ordinary and a degenerate set of values:
+// grab --graphs OUTDIR [WINDOW...]
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "app/startup.h"
 #include "ui/application.h"
+#include "ui/form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QWidget>
+
+namespace {
+
+// Per dialog: the name, an ordinary and a degenerate set of steps. A step
+// "EditX=text" types into a box, "BtnX" presses a button.
+struct GraphSets {
+    const char *window;
+    QStringList ordinary;
+    QStringList degenerate;
+};
+
+const GraphSets kSets[] = {
+    {"FrmCalcAcc",
+     {"EditA=2", "EditV0=1", "EditT=3", "EditX0=4", "BtnCalcV", "BtnCalcXt"},
+     {"EditT=1e-300", "BtnCalcV"}},
+    {"FrmCalcDec",
+     {"EditA=2", "EditV0=10", "BtnCalcT", "BtnCalcV", "BtnCalcS"},
+     {"EditT=0", "BtnCalcV"}},
+    {"FrmCalcFall",
+     {"EditH0=20", "EditG=9.8", "EditT=1", "BtnCalcYt", "BtnCalcVt"},
+     {"EditG=0", "BtnCalcYt"}},
+    {"FrmCalcUp",
+     {"EditH0=5", "EditV0=10", "EditT=1.5", "BtnCalcTpeak", "BtnCalcH", "BtnCalcYt"},
+     {"EditH0=-10", "BtnCalcYt"}},
+    {"FrmCalcThrow",
+     {"EditV0=10", "EditADegree=60", "BtnCalcA", "BtnCalcVx0", "BtnCalcVy0", "EditT=1", "BtnCalcXt",
+      "BtnCalcH", "BtnCalcL"},
+     {"EditADegree=-30", "BtnCalcA"}},
+    {"FrmCalc3DForce",
+     {"EditFX=3", "EditFY=4", "EditFZ=5", "BtnCalcF", "BtnCalcAngleXY", "BtnCalcAngleXYZ"},
+     {"EditFX=0", "EditFY=0", "EditFZ=0", "BtnCalcF"}},
+    {"FrmFTotal", {"BtnCalc"}, {"BtnClearInput", "BtnCalc"}},
+};
+
+void Run(QWidget *window, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const qsizetype equals = step.indexOf(u'=');
+        if (equals > 0)
+            window->findChild<QLineEdit *>(step.left(equals))->setText(step.mid(equals + 1));
+        else
+            window->findChild<QAbstractButton *>(step)->click();
+    }
+}
+
+void GrabGraphs(const QString &out, const QStringList &only, veltrix::TFrmMain *main)
+{
+    for (const char *language : {"zh", "en"}) {
+        if (QByteArray(language) == "en")
+            main->MnuEnglishClick();
+        for (const GraphSets &sets : kSets) {
+            const QString name = QString::fromLatin1(sets.window);
+            if (!only.isEmpty() && !only.contains(name))
+                continue;
+            auto *form = main->window()->findChild<veltrix::ui::Form *>(name);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == name)
+                    form = qobject_cast<veltrix::ui::Form *>(w);
+            if (!form || !form->Graph())
+                continue;
+            form->show();
+            if (!form->Graph()->Showing())
+                form->Graph()->Toggle();
+            for (const auto &[set, steps] :
+                 {std::pair{"ordinary", sets.ordinary}, std::pair{"degenerate", sets.degenerate}}) {
+                Run(form, steps);
+                QApplication::processEvents();
+                form->grab().save(
+                    QStringLiteral("%1/%2-%3-%4.png").arg(out, name, QLatin1String(language), set));
+            }
+            form->Graph()->Toggle();
+            form->hide();
+        }
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     veltrix::ui::Application::Initialise();
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const bool graphs = argc > 1 && QByteArray(argv[1]) == "--graphs";
+    const int first = graphs ? 2 : 1;
+    const QString out = argc > first ? QString::fromLocal8Bit(argv[first]) : QStringLiteral(".");
     QStringList only;
-    for (int i = 2; i < argc; ++i)
+    for (int i = first + 1; i < argc; ++i)
         only << QString::fromLocal8Bit(argv[i]);
     QDir().mkpath(out);
     QTemporaryDir settings;
@@ -25,6 +110,11 @@ int main(int argc, char **argv)
     windows.CreateAll(settings.filePath(QStringLiteral("grab.INI")));
     veltrix::TFrmMain *main = windows.forms().FrmMain;
     main->show();
+    if (graphs) {
+        // Boxes of faults are shown by the error display; none is expected.
+        GrabGraphs(out, only, main);
+        return 0;
+    }
     for (const char *language : {"zh", "en"}) {
         if (QByteArray(language) == "en")
             main->MnuEnglishClick();
@@ -34,8 +124,8 @@ int main(int argc, char **argv)
             const bool wasVisible = w->isVisible();
             w->show();
             QApplication::processEvents();
-            w->grab().save(QStringLiteral("%1/%2-%3.png").arg(out, w->objectName(),
-                                                             QString::fromLatin1(language)));
+            w->grab().save(QStringLiteral("%1/%2-%3.png")
+                               .arg(out, w->objectName(), QString::fromLatin1(language)));
             if (!wasVisible)
                 w->hide();
         }
@@ -45,8 +135,8 @@ int main(int argc, char **argv)
                 continue;
             menu->popup(main->mapToGlobal(QPoint(0, 0)));
             QApplication::processEvents();
-            menu->grab().save(QStringLiteral("%1/%2-%3.png").arg(out, menu->objectName(),
-                                                                QString::fromLatin1(language)));
+            menu->grab().save(QStringLiteral("%1/%2-%3.png")
+                                  .arg(out, menu->objectName(), QString::fromLatin1(language)));
             menu->hide();
         }
     }

@@ -28,6 +28,32 @@ void Form::FinishDesign()
     }
 }
 
+void Form::SetUpGraph(const QWidget *group, int panelWidth, GraphToggle::Draw draw)
+{
+    constexpr int kWidth = 80;
+    constexpr int kHeight = 24;
+    const QRect frame = group->geometry();
+    SetUpGraph(QRect(frame.right() - kWidth - 3, frame.top() + 4, kWidth, kHeight), panelWidth,
+               std::move(draw));
+}
+
+void Form::SetUpGraph(QRect buttonPlace, int panelWidth, GraphToggle::Draw draw)
+{
+    graph_ = new GraphToggle(this, buttonPlace, panelWidth, std::move(draw));
+}
+
+void Form::RedrawGraph()
+{
+    if (graph_)
+        graph_->Redraw();
+}
+
+void Form::SetGraphLanguage(UiLanguage language)
+{
+    if (graph_)
+        graph_->SetLanguage(language);
+}
+
 int Form::ShowModal()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -48,7 +48,7 @@ void TextArea::ApplyFont()
     // The font of the text itself; the area's own font stays inherited.
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, f.family().toUtf8().constData());
     SendScintilla(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT,
-                  static_cast<long>(QFontInfo(f).pointSizeF() * SC_FONT_SIZE_MULTIPLIER));
+                  static_cast<long>(QFontInfo(f).pointSizeF() * double{SC_FONT_SIZE_MULTIPLIER}));
     SendScintilla(SCI_STYLESETBOLD, STYLE_DEFAULT, long{f.bold()});
     SendScintilla(SCI_STYLESETITALIC, STYLE_DEFAULT, long{f.italic()});
     SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, palette().color(QPalette::Text));

@@ -98,7 +98,8 @@ private slots:
                                      "BtnCalcF",
                                      "BtnChinese",
                                      "BtnEnglish",
-                                     "BtnClose"}));
+                                     "BtnClose",
+                                     "BtnGraph"}));
     }
 
     void buttons_data()

@@ -97,7 +97,7 @@ private slots:
                                      "BtnCalcA",  "BtnCalcT",       "BtnCalcVx0",   "BtnCalcVy0",
                                      "BtnCalcXt", "BtnCalcVyt",     "BtnCalcTpeak", "BtnCalcH",
                                      "BtnCalcL",  "BtnCalcADegree", "EditG",        "BtnCalcG",
-                                     "BtnClose",  "BtnChinese",     "BtnEnglish"}));
+                                     "BtnClose",  "BtnChinese",     "BtnEnglish",   "BtnGraph"}));
     }
 
     void buttons_data()

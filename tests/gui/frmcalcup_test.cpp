@@ -85,10 +85,11 @@ private slots:
                 chain << w->objectName();
             w = w->nextInFocusChain();
         } while (w->objectName() != "EditH0");
-        QCOMPARE(chain, (QStringList{"EditH0", "BtnCalcH0", "EditV0", "EditG", "EditT", "EditVyt",
-                                     "BtnCalcV0", "BtnCalcG", "BtnCalcT", "BtnCalcVyt", "EditTpeak",
-                                     "EditH", "BtnCalcTpeak", "BtnCalcH", "EditYt", "BtnCalcYt",
-                                     "BtnClose", "BtnChinese", "BtnEnglish"}));
+        QCOMPARE(chain,
+                 (QStringList{"EditH0",    "BtnCalcH0", "EditV0",       "EditG",      "EditT",
+                              "EditVyt",   "BtnCalcV0", "BtnCalcG",     "BtnCalcT",   "BtnCalcVyt",
+                              "EditTpeak", "EditH",     "BtnCalcTpeak", "BtnCalcH",   "EditYt",
+                              "BtnCalcYt", "BtnClose",  "BtnChinese",   "BtnEnglish", "BtnGraph"}));
     }
 
     void buttons_data()

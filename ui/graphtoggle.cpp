@@ -1,0 +1,60 @@
+#include "ui/graphtoggle.h"
+
+#include "ui/graphpanel.h"
+#include "ui/guard.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+namespace veltrix::ui {
+
+GraphToggle::GraphToggle(QDialog *dialog, QRect buttonPlace, int panelWidth, Draw draw)
+    : QObject(dialog), dialog_(dialog), button_(new QPushButton(dialog)), designed_(dialog->size()),
+      panelWidth_(panelWidth), draw_(std::move(draw))
+{
+    button_->setObjectName(QStringLiteral("BtnGraph"));
+    button_->setText(QStringLiteral("图示"));
+    button_->setGeometry(buttonPlace);
+    button_->setAutoDefault(false);
+    button_->setCheckable(true);
+    Connect(button_, &QPushButton::clicked, this, &GraphToggle::Toggle);
+}
+
+bool GraphToggle::Showing() const
+{
+    return panel_ && !panel_->isHidden();
+}
+
+void GraphToggle::Toggle()
+{
+    if (Showing()) {
+        panel_->hide();
+        dialog_->setFixedSize(designed_);
+    } else {
+        if (!panel_) {
+            panel_ = new GraphPanel(dialog_);
+            panel_->setFont(dialog_->font());
+        }
+        panel_->setGeometry(designed_.width(), 0, panelWidth_, designed_.height());
+        dialog_->setFixedSize(designed_.width() + panelWidth_, designed_.height());
+        panel_->show();
+        Redraw();
+    }
+    button_->setChecked(Showing());
+}
+
+void GraphToggle::Redraw()
+{
+    if (!Showing())
+        return;
+    panel_->SetLanguage(language_);
+    draw_(*panel_, language_);
+}
+
+void GraphToggle::SetLanguage(UiLanguage language)
+{
+    language_ = language;
+    Redraw();
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,168 @@
+#include "ui/vectordrawing.h"
+
+#include "ui/labelplacer.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrix::ui {
+namespace {
+
+using graph::Shape;
+
+constexpr double kHeadLength = 9;
+constexpr double kHeadSpread = 0.4; // radians either side of the shaft
+constexpr double kMargin = 45;      // pixels left for labels around a view
+constexpr int kAvoidSteps = 12;     // points of an arrow that labels leave visible
+
+QPen PenFor(Shape::Role role, std::size_t forceCount)
+{
+    switch (role) {
+    case Shape::Role::Axis:
+        return QPen(QColor(90, 90, 90), 1);
+    case Shape::Role::Component:
+        // Many forces of a list are drawn lighter so the resultant stands out.
+        return QPen(QColor(0, 90, 180, forceCount > 50 ? 90 : 255), forceCount > 50 ? 1 : 2);
+    case Shape::Role::Force:
+    case Shape::Role::Resultant:
+        return QPen(QColor(200, 30, 30), 3);
+    case Shape::Role::Guide:
+        return QPen(QColor(120, 120, 120), 1, Qt::DashLine);
+    case Shape::Role::Angle:
+        return QPen(QColor(0, 140, 60), 2);
+    }
+    return QPen();
+}
+
+void DrawHead(QPainter &painter, QPointF from, QPointF to)
+{
+    const QPointF d = to - from;
+    if (std::hypot(d.x(), d.y()) < 1)
+        return;
+    const double angle = std::atan2(d.y(), d.x());
+    QPainterPath head;
+    head.moveTo(to);
+    head.lineTo(to - QPointF(std::cos(angle - kHeadSpread), std::sin(angle - kHeadSpread)) *
+                         kHeadLength);
+    head.lineTo(to - QPointF(std::cos(angle + kHeadSpread), std::sin(angle + kHeadSpread)) *
+                         kHeadLength);
+    head.closeSubpath();
+    painter.fillPath(head, painter.pen().color());
+}
+
+} // namespace
+
+VectorDrawing::VectorDrawing(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+void VectorDrawing::Show(graph::VectorPicture picture)
+{
+    picture_ = std::move(picture);
+    update();
+}
+
+void VectorDrawing::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRectF area = rect();
+    if (!picture_.note.isEmpty()) {
+        const QRectF noteArea(4, height() - 2.5 * fontMetrics().height(), width() - 8,
+                              2.5 * fontMetrics().height());
+        painter.drawText(noteArea, Qt::AlignCenter | Qt::TextWordWrap, picture_.note);
+        area.setBottom(noteArea.top());
+    }
+    const std::size_t count = picture_.views.size();
+    if (count == 0)
+        return;
+    const bool sideBySide = area.width() > area.height();
+    for (std::size_t i = 0; i < count; ++i) {
+        QRectF cell = area;
+        if (sideBySide) {
+            cell.setWidth(area.width() / double(count));
+            cell.moveLeft(area.left() + cell.width() * double(i));
+        } else {
+            cell.setHeight(area.height() / double(count));
+            cell.moveTop(area.top() + cell.height() * double(i));
+        }
+        DrawView(painter, picture_.views[i], cell);
+    }
+}
+
+void VectorDrawing::DrawView(QPainter &painter, const graph::View &view, QRectF area) const
+{
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
+    painter.setPen(Qt::black);
+    const double titleHeight = QFontMetricsF(titleFont).height() + 4;
+    painter.drawText(QRectF(area.left(), area.top() + 2, area.width(), titleHeight),
+                     Qt::AlignHCenter | Qt::AlignTop, view.title);
+    painter.setFont(font());
+    area.setTop(area.top() + titleHeight);
+
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    std::size_t forces = 0;
+    for (const Shape &s : view.shapes) {
+        forces += s.role == Shape::Role::Component;
+        for (const graph::Point &p : s.points) {
+            xmin = std::min(xmin, p.x);
+            xmax = std::max(xmax, p.x);
+            ymin = std::min(ymin, p.y);
+            ymax = std::max(ymax, p.y);
+        }
+    }
+    const QRectF inner = area.adjusted(kMargin, kMargin / 3, -kMargin, -kMargin / 3);
+    const double scale = std::min(inner.width() / std::max(xmax - xmin, 1e-9),
+                                  inner.height() / std::max(ymax - ymin, 1e-9));
+    const QPointF centre = inner.center();
+    const double cx = (xmin + xmax) / 2;
+    const double cy = (ymin + ymax) / 2;
+    auto at = [&](graph::Point p) {
+        return QPointF(centre.x() + (p.x - cx) * scale, centre.y() - (p.y - cy) * scale);
+    };
+
+    const QFontMetricsF metrics(font());
+    LabelPlacer placer(area);
+    // Labels leave the arrows of forces visible along their length.
+    for (const Shape &s : view.shapes)
+        if (s.kind == Shape::Kind::Arrow && s.points.size() == 2 && s.role != Shape::Role::Axis)
+            for (int i = 1; i <= kAvoidSteps; ++i)
+                placer.Avoid(at(s.points[0]) +
+                             (at(s.points[1]) - at(s.points[0])) * (double(i) / kAvoidSteps));
+    for (const Shape &s : view.shapes) {
+        if (s.points.empty())
+            continue;
+        painter.setPen(PenFor(s.role, forces));
+        QPolygonF line;
+        for (const graph::Point &p : s.points)
+            line << at(p);
+        painter.drawPolyline(line);
+        if (s.kind == Shape::Kind::Arrow && line.size() >= 2)
+            DrawHead(painter, line[line.size() - 2], line.back());
+    }
+    // The labels last, over every line: an arc's beside its middle, the
+    // others beside their last point.
+    for (const Shape &s : view.shapes) {
+        if (s.label.isEmpty() || s.points.empty())
+            continue;
+        const QPointF anchor =
+            at(s.role == Shape::Role::Angle ? s.points[s.points.size() / 2] : s.points.back());
+        const QRectF r =
+            placer.Place(anchor, QSizeF(metrics.horizontalAdvance(s.label) + 1, metrics.height()));
+        // On a light ground, so the lines under it do not cut the text.
+        painter.fillRect(r.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 210));
+        painter.setPen(PenFor(s.role, 0).color());
+        painter.drawText(r, Qt::AlignLeft | Qt::AlignTop, s.label);
+    }
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/vectorpicture.h"
+
+#include <QWidget>
+
+namespace veltrix::ui {
+
+// A vector picture drawn with QPainter: its views side by side when the
+// widget is wider than tall, else one above the other, each scaled to fit
+// with one unit as long across as up, and its note below them.
+class VectorDrawing : public QWidget {
+    Q_OBJECT
+public:
+    explicit VectorDrawing(QWidget *parent = nullptr);
+
+    // Replaces what is drawn; the picture has no reason.
+    void Show(graph::VectorPicture picture);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void DrawView(QPainter &painter, const graph::View &view, QRectF area) const;
+
+    graph::VectorPicture picture_;
+};
+
+} // namespace veltrix::ui
