@@ -195,6 +195,8 @@ void TFrmMain::MnuEnglishClick()
     SetEnglishCaptions();
     for (LanguageSwitch *dialog : forms_.LanguageList())
         dialog->SetEnglishCaptions();
+    if (forms_.FrmCalcForce)
+        forms_.FrmCalcForce->SetWorkingLanguage(UiLanguage::English);
 }
 
 void TFrmMain::MnuChineseClick()
@@ -202,6 +204,8 @@ void TFrmMain::MnuChineseClick()
     SetChineseCaptions();
     for (LanguageSwitch *dialog : forms_.LanguageList())
         dialog->SetChineseCaptions();
+    if (forms_.FrmCalcForce)
+        forms_.FrmCalcForce->SetWorkingLanguage(UiLanguage::Chinese);
 }
 
 void TFrmMain::MnuContentClick()

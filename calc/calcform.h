@@ -2,6 +2,7 @@
 
 #include "ui/form.h"
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -27,7 +28,19 @@ public:
     // the graph panel, if shown, is drawn from the values.
     void WriteEdits();
 
+    // The working names a value by its box's name without "Edit": V0 for
+    // EditV0.
+    std::optional<double> WorkingValue(QStringView name) const override;
+    // The label of the box the last ReadEdits() stopped at.
+    QString BadBoxText() const override;
+
 protected:
+    // The press of a button that computes one value by one formula: reads
+    // the boxes, computes `target` with the working's one step, writes the
+    // boxes.
+    void Compute(const QAbstractButton *button, double &target,
+                 const std::function<double()> &formula);
+
     struct Binding {
         ui::LabeledEdit *edit;
         double *value;
@@ -40,6 +53,7 @@ protected:
 private:
     std::vector<Binding> readOrder_;
     std::vector<Binding> writeOrder_;
+    const ui::LabeledEdit *badEdit_ = nullptr;
 };
 
 } // namespace veltrix

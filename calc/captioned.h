@@ -32,6 +32,7 @@ protected:
                        QPushButton *english)
     {
         captions_ = captions;
+        this->SetWorkingTable(captions);
         // The formulas of the buttons in the language of the design.
         ui::ApplyFormulas(this, captions, UiLanguage::Chinese);
         ui::Connect(chinese, &QPushButton::clicked, this, &Captioned::BtnChineseClick);

@@ -3,6 +3,7 @@
 #include "core/ext.h"
 #include "core/mathfn.h"
 #include "core/vectorpicture.h"
+#include "core/working.h"
 #include "ui/application.h"
 #include "ui/captiontable.h"
 #include "ui/graphpanel.h"
@@ -30,24 +31,34 @@ constexpr ui::Caption kCaptions[] = {
     {"EditTotalF", "合力F的大小F(N):", "Calc total F(N):"},
     {"GrpBox", "计算区", "Calc Area"},
     {"BtnCalcFx", "用F和AngleXYZ/AngleXY计算Fx", "Calc Fx With AngleXY/XYZ and F",
-     "Fx = F·cos(AngleTotal)·cos(AngleXY)"},
+     "Fx = F·cos(AngleTotal)·cos(AngleXY)",
+     "t = cos(AngleTotal)·F = cos({AngleTotal}) × {TotalF}\nFx = cos(AngleXY)·t = cos({AngleXY}) × "
+     "{t}"},
     {"BtnCalcFy", "用F和AngleXY/XYZ计算Fy", "Calc Fy With AngleXY/XYZ and F",
-     "Fy = F·cos(AngleTotal)·sin(AngleXY)"},
+     "Fy = F·cos(AngleTotal)·sin(AngleXY)",
+     "t = cos(AngleTotal)·F = cos({AngleTotal}) × {TotalF}\nFy = sin(AngleXY)·t = sin({AngleXY}) × "
+     "{t}"},
     {"BtnCalcFz", "用F和AngleXZ/XYZ计算Fz", "Calc Fz With AngleXZ/XYZ and F",
-     "Fz = F·sin(AngleTotal)"},
+     "Fz = F·sin(AngleTotal)", "Fz = sin(AngleTotal)·F = sin({AngleTotal}) × {TotalF}"},
     {"BtnCalcAngleXY", "用Fx和Fy计算AngleXY(rad)", "Calc AngleXY With Fx/Fy",
-     "AngleXY = arctan(Fy / Fx)"},
+     "AngleXY = arctan(Fy / Fx)", "AngleXY = arctan(Fy / Fx) = arctan({FY} / {FX})"},
     {"BtnCalcAngleXZ", "用Fx和Fz计算AngleXZ(rad)", "Calc AngleXZ With Fx/Fz",
-     "AngleXZ = arctan(Fz / Fx)"},
+     "AngleXZ = arctan(Fz / Fx)", "AngleXZ = arctan(Fz / Fx) = arctan({FZ} / {FX})"},
     {"BtnCalcAngleXYZ", "用Fx、Fy和Fzj计算AngleXYZ(rad)", "Calc AngleXYZ With Fx/Fy/Fz",
-     "AngleTotal = arcsin(Fz / √(Fx² + Fy² + Fz²))"},
-    {"BtnCalcF", "用Fx、Fy和Fz计算F", "Calc F With Fx/Fy/Fz", "F = √(Fx² + Fy² + Fz²)"},
+     "AngleTotal = arcsin(Fz / √(Fx² + Fy² + Fz²))",
+     "r = √(Fx² + Fy² + Fz²) = √({FX}² + {FY}² + {FZ}²)\nAngleTotal = arcsin(Fz / r) = arcsin({FZ} "
+     "/ {r})"},
+    {"BtnCalcF", "用Fx、Fy和Fz计算F", "Calc F With Fx/Fy/Fz", "F = √(Fx² + Fy² + Fz²)",
+     "F = √(Fx² + Fy² + Fz²) = √({FX}² + {FY}² + {FZ}²)"},
     {"BtnCalcAngleXYDegree", "AngleXY(rad)计算AngleXY(Degree)", "AngleXY(Degree) From AngleXY(rad)",
-     "AngleXY(Degree) = AngleXY·180 / π"},
+     "AngleXY(Degree) = AngleXY·180 / π",
+     "AngleXY(Degree) = AngleXY·180 / π = {AngleXY} × 180 / π"},
     {"BtnCalcAngleXZDegree", "AngleXZ(rad)计算AngleXZ(Degree)", "AngleXZ(Degree) From AngleXZ(rad)",
-     "AngleXZ(Degree) = AngleXZ·180 / π"},
+     "AngleXZ(Degree) = AngleXZ·180 / π",
+     "AngleXZ(Degree) = AngleXZ·180 / π = {AngleXZ} × 180 / π"},
     {"BtnCalcAngleXYZDegree", "AngleXYZ(rad)计算AngleXYZ(Degree)",
-     "AngleXYZ(Degree) From AngleXYZ(rad)", "AngleTotal(Degree) = AngleTotal·180 / π"},
+     "AngleXYZ(Degree) From AngleXYZ(rad)", "AngleTotal(Degree) = AngleTotal·180 / π",
+     "AngleTotal(Degree) = AngleTotal·180 / π = {AngleTotal} × 180 / π"},
     {"BtnGraph", "图示", "Graph"},
 };
 
@@ -111,80 +122,91 @@ double TFrmCalc3DForce::Magnitude() const
     return Sqrt(Ext(FX) * FX + Ext(FY) * FY + Ext(FZ) * FZ);
 }
 
+double TFrmCalc3DForce::ProjectionXY(Working &working) const
+{
+    working.Step(0);
+    const double t = Store(Ext(Cos(AngleTotal)) * TotalF);
+    working.Result(t);
+    return t;
+}
+
 void TFrmCalc3DForce::BtnCalcFxClick()
 {
-    ReadEdits();
-    const double t = Store(Ext(Cos(AngleTotal)) * TotalF);
-    FX = Store(Ext(Cos(AngleXY)) * t);
-    WriteEdits();
+    Press(BtnCalcFx, [this](Working &w) {
+        ReadEdits();
+        const double t = ProjectionXY(w);
+        w.Step(1, {{"t", t}});
+        FX = Store(Ext(Cos(AngleXY)) * t);
+        w.Result(FX);
+        WriteEdits();
+    });
 }
 
 void TFrmCalc3DForce::BtnCalcFyClick()
 {
-    ReadEdits();
-    const double t = Store(Ext(Cos(AngleTotal)) * TotalF);
-    FY = Store(Ext(Sin(AngleXY)) * t);
-    WriteEdits();
+    Press(BtnCalcFy, [this](Working &w) {
+        ReadEdits();
+        const double t = ProjectionXY(w);
+        w.Step(1, {{"t", t}});
+        FY = Store(Ext(Sin(AngleXY)) * t);
+        w.Result(FY);
+        WriteEdits();
+    });
 }
 
 void TFrmCalc3DForce::BtnCalcFzClick()
 {
-    ReadEdits();
-    FZ = Store(Ext(Sin(AngleTotal)) * TotalF);
-    WriteEdits();
+    Compute(BtnCalcFz, FZ, [this] { return Store(Ext(Sin(AngleTotal)) * TotalF); });
 }
 
 void TFrmCalc3DForce::BtnCalcFClick()
 {
-    ReadEdits();
-    TotalF = Magnitude();
-    WriteEdits();
+    Compute(BtnCalcF, TotalF, [this] { return Magnitude(); });
 }
 
 // The plain arctangent of the quotient: the angle lies strictly between -pi/2
 // and pi/2, so opposite directions give the same angle.
 void TFrmCalc3DForce::BtnCalcAngleXYClick()
 {
-    ReadEdits();
-    AngleXY = ATan(Ext(FY) / FX);
-    WriteEdits();
+    Compute(BtnCalcAngleXY, AngleXY, [this] { return ATan(Ext(FY) / FX); });
 }
 
 void TFrmCalc3DForce::BtnCalcAngleXZClick()
 {
-    ReadEdits();
-    AngleXZ = ATan(Ext(FZ) / FX);
-    WriteEdits();
+    Compute(BtnCalcAngleXZ, AngleXZ, [this] { return ATan(Ext(FZ) / FX); });
 }
 
 // The magnitude is computed afresh; TotalF stays as read.
 void TFrmCalc3DForce::BtnCalcAngleXYZClick()
 {
-    ReadEdits();
-    const double r = Magnitude();
-    AngleTotal = ASin(Ext(FZ) / r);
-    WriteEdits();
+    Press(BtnCalcAngleXYZ, [this](Working &w) {
+        ReadEdits();
+        w.Step(0);
+        const double r = Magnitude();
+        w.Result(r);
+        w.Step(1, {{"r", r}});
+        AngleTotal = ASin(Ext(FZ) / r);
+        w.Result(AngleTotal);
+        WriteEdits();
+    });
 }
 
 void TFrmCalc3DForce::BtnCalcAngleXYDegreeClick()
 {
-    ReadEdits();
-    AngleXYDegree = Store(RadiansToDegrees(AngleXY));
-    WriteEdits();
+    Compute(BtnCalcAngleXYDegree, AngleXYDegree,
+            [this] { return Store(RadiansToDegrees(AngleXY)); });
 }
 
 void TFrmCalc3DForce::BtnCalcAngleXZDegreeClick()
 {
-    ReadEdits();
-    AngleXZDegree = Store(RadiansToDegrees(AngleXZ));
-    WriteEdits();
+    Compute(BtnCalcAngleXZDegree, AngleXZDegree,
+            [this] { return Store(RadiansToDegrees(AngleXZ)); });
 }
 
 void TFrmCalc3DForce::BtnCalcAngleXYZDegreeClick()
 {
-    ReadEdits();
-    AngleXYZDegree = Store(RadiansToDegrees(AngleTotal));
-    WriteEdits();
+    Compute(BtnCalcAngleXYZDegree, AngleXYZDegree,
+            [this] { return Store(RadiansToDegrees(AngleTotal)); });
 }
 
 } // namespace veltrix

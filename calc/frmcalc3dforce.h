@@ -45,6 +45,9 @@ private:
     // The magnitude from the components: the sum of the squares, formed in
     // the order X, Y, Z and rounded to double, under the square root.
     double Magnitude() const;
+    // The projection of the force on the XY plane, F·cos(AngleTotal), as the
+    // first step of the working.
+    double ProjectionXY(Working &working) const;
 };
 
 } // namespace veltrix

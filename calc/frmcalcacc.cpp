@@ -2,6 +2,7 @@
 
 #include "core/ext.h"
 #include "core/motiongraphs.h"
+#include "core/working.h"
 #include "ui/application.h"
 #include "ui/captiontable.h"
 #include "ui/graphpanel.h"
@@ -17,12 +18,18 @@ constexpr ui::Caption kCaptions[] = {
     {"EditV0", "初速度V0(m/s):", "Early speed V0(m/s):"},
     {"EditX0", "初始位置X0(m):", "The start position X0(m):"},
     {"EditXt", "当前位置Xt(m):", "Current position Xt(m):"},
-    {"BtnCalcA", "用T/V/V0计算a", "use T/V/V0 Calc a", "A = (V − V0) / T;  V = V0 ⇒ A = 0"},
-    {"BtnCalcT", "用V/V0/A计算T", "use V/V0/A Calc T", "T = (V − V0) / A;  V = V0 ⇒ T = 0"},
-    {"BtnCalcV", "用V0/T/a计算V", "use V0/T/a Calc V", "V = V0 + A·T"},
-    {"BtnCalcV0", "用T/V/a计算V0", "use T/V/a Calc V0", "V0 = V − A·T"},
-    {"BtnCalcX0", "用Xt/a/T/V0计算X0", "use Xt/a/T/V0 Calc X0", "X0 = Xt − A·T²/2 − V0·T"},
-    {"BtnCalcXt", "用a/t/V0/X0计算Xt", "use a/t/V0/X0Calc Xt", "Xt = X0 + V0·T + A·T²/2"},
+    {"BtnCalcA", "用T/V/V0计算a", "use T/V/V0 Calc a", "A = (V − V0) / T;  V = V0 ⇒ A = 0",
+     "V = V0[，所以|, so] A = 0\nA = (V − V0) / T = ({V} − {V0}) / {T}"},
+    {"BtnCalcT", "用V/V0/A计算T", "use V/V0/A Calc T", "T = (V − V0) / A;  V = V0 ⇒ T = 0",
+     "V = V0[，所以|, so] T = 0\nT = (V − V0) / A = ({V} − {V0}) / {A}"},
+    {"BtnCalcV", "用V0/T/a计算V", "use V0/T/a Calc V", "V = V0 + A·T",
+     "V = V0 + A·T = {V0} + {A} × {T}"},
+    {"BtnCalcV0", "用T/V/a计算V0", "use T/V/a Calc V0", "V0 = V − A·T",
+     "V0 = V − A·T = {V} − {A} × {T}"},
+    {"BtnCalcX0", "用Xt/a/T/V0计算X0", "use Xt/a/T/V0 Calc X0", "X0 = Xt − A·T²/2 − V0·T",
+     "X0 = Xt − A·T²/2 − V0·T = {Xt} − {A} × {T}² / 2 − {V0} × {T}"},
+    {"BtnCalcXt", "用a/t/V0/X0计算Xt", "use a/t/V0/X0Calc Xt", "Xt = X0 + V0·T + A·T²/2",
+     "Xt = X0 + V0·T + A·T²/2 = {X0} + {V0} × {T} + {A} × {T}² / 2"},
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},
@@ -72,20 +79,24 @@ void TFrmCalcAcc::FormShow()
 // Equal velocities mean no acceleration, whatever the time (even zero).
 void TFrmCalcAcc::BtnCalcAClick()
 {
-    ReadEdits();
-    const Ext dv = Ext(V) - V0;
-    if (dv == Ext(0))
-        A = 0;
-    else
-        A = Store(dv / T);
-    WriteEdits();
+    Press(BtnCalcA, [this](Working &w) {
+        ReadEdits();
+        const Ext dv = Ext(V) - V0;
+        if (dv == Ext(0)) {
+            w.Step(0);
+            A = 0;
+        } else {
+            w.Step(1);
+            A = Store(dv / T);
+            w.Result(A);
+        }
+        WriteEdits();
+    });
 }
 
 void TFrmCalcAcc::BtnCalcV0Click()
 {
-    ReadEdits();
-    V0 = Store(Ext(V) - Ext(A) * T);
-    WriteEdits();
+    Compute(BtnCalcV0, V0, [this] { return Store(Ext(V) - Ext(A) * T); });
 }
 
 // Equal velocities take no time, whatever the acceleration; a change of
@@ -93,40 +104,42 @@ void TFrmCalcAcc::BtnCalcV0Click()
 // what was typed.
 void TFrmCalcAcc::BtnCalcTClick()
 {
-    ReadEdits();
-    const Ext dv = Ext(V) - V0;
-    if (dv == Ext(0)) {
-        T = 0;
-    } else if (A == 0) {
-        ui::Application::MessageBox(
-            {QStringLiteral("计算时间的时候加速度不能为0！Can not Allow T = 0 !"),
-             QStringLiteral("系统提示System Info"), ui::BoxIcon::None});
-        return;
-    } else {
-        T = Store(dv / A);
-    }
-    WriteEdits();
+    Press(BtnCalcT, [this](Working &w) {
+        ReadEdits();
+        const Ext dv = Ext(V) - V0;
+        if (dv == Ext(0)) {
+            w.Step(0);
+            T = 0;
+        } else if (A == 0) {
+            const QString message =
+                QStringLiteral("计算时间的时候加速度不能为0！Can not Allow T = 0 !");
+            w.Step(1);
+            w.Fault(message);
+            ui::Application::MessageBox(
+                {message, QStringLiteral("系统提示System Info"), ui::BoxIcon::None});
+            return;
+        } else {
+            w.Step(1);
+            T = Store(dv / A);
+            w.Result(T);
+        }
+        WriteEdits();
+    });
 }
 
 void TFrmCalcAcc::BtnCalcX0Click()
 {
-    ReadEdits();
-    X0 = Store(Ext(Xt) - Ext(0.5) * A * T * T - Ext(V0) * T);
-    WriteEdits();
+    Compute(BtnCalcX0, X0, [this] { return Store(Ext(Xt) - Ext(0.5) * A * T * T - Ext(V0) * T); });
 }
 
 void TFrmCalcAcc::BtnCalcVClick()
 {
-    ReadEdits();
-    V = Store(Ext(A) * T + V0);
-    WriteEdits();
+    Compute(BtnCalcV, V, [this] { return Store(Ext(A) * T + V0); });
 }
 
 void TFrmCalcAcc::BtnCalcXtClick()
 {
-    ReadEdits();
-    Xt = Store(Ext(0.5) * A * T * T + Ext(V0) * T + X0);
-    WriteEdits();
+    Compute(BtnCalcXt, Xt, [this] { return Store(Ext(0.5) * A * T * T + Ext(V0) * T + X0); });
 }
 
 } // namespace veltrix

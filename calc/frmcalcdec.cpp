@@ -17,11 +17,13 @@ constexpr ui::Caption kCaptions[] = {
     {"EditT", "运动时间T(s):", "Time T(s):"},
     {"EditV", "当前时间速度V(m/s):", "Current speed V(m/s):"},
     {"EditV0", "初始速度V0(m/s):", "Beginning speed V0(m/s):"},
-    {"BtnCalcA", "用V0/T计算a", "use V0/T Calc a", "A = V0 / T"},
-    {"BtnCalcS", "用V0/a计算S", "use V0/a Calc S", "S = V0² / (2·|A|)"},
-    {"BtnCalcT", "用V0/a计算T", "use V0/a Calc T", "T = V0 / |A|"},
-    {"BtnCalcV", "用V0/T/a计算V", "uuse V0/T/a Calc V", "V = V0 − A·T"},
-    {"BtnCalcV0", "用T/a计算V0", "use T/a Calc V0", "V0 = A·T"},
+    {"BtnCalcA", "用V0/T计算a", "use V0/T Calc a", "A = V0 / T", "A = V0 / T = {V0} / {T}"},
+    {"BtnCalcS", "用V0/a计算S", "use V0/a Calc S", "S = V0² / (2·|A|)",
+     "S = V0² / (2·|A|) = {V0}² / (2 × |{A}|)"},
+    {"BtnCalcT", "用V0/a计算T", "use V0/a Calc T", "T = V0 / |A|", "T = V0 / |A| = {V0} / |{A}|"},
+    {"BtnCalcV", "用V0/T/a计算V", "uuse V0/T/a Calc V", "V = V0 − A·T",
+     "V = V0 − A·T = {V0} − {A} × {T}"},
+    {"BtnCalcV0", "用T/a计算V0", "use T/a Calc V0", "V0 = A·T", "V0 = A·T = {A} × {T}"},
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},
@@ -70,37 +72,27 @@ void TFrmCalcDec::FormShow()
 // T is the time until standstill here and in BtnCalcV0Click.
 void TFrmCalcDec::BtnCalcAClick()
 {
-    ReadEdits();
-    A = Store(Ext(V0) / T);
-    WriteEdits();
+    Compute(BtnCalcA, A, [this] { return Store(Ext(V0) / T); });
 }
 
 void TFrmCalcDec::BtnCalcV0Click()
 {
-    ReadEdits();
-    V0 = Store(Ext(A) * T);
-    WriteEdits();
+    Compute(BtnCalcV0, V0, [this] { return Store(Ext(A) * T); });
 }
 
 void TFrmCalcDec::BtnCalcTClick()
 {
-    ReadEdits();
-    T = Store(Ext(V0) / Abs(A));
-    WriteEdits();
+    Compute(BtnCalcT, T, [this] { return Store(Ext(V0) / Abs(A)); });
 }
 
 void TFrmCalcDec::BtnCalcVClick()
 {
-    ReadEdits();
-    V = Store(Ext(V0) - Ext(A) * T);
-    WriteEdits();
+    Compute(BtnCalcV, V, [this] { return Store(Ext(V0) - Ext(A) * T); });
 }
 
 void TFrmCalcDec::BtnCalcSClick()
 {
-    ReadEdits();
-    S = Store(Ext(V0) * V0 / (Ext(Abs(A)) * 2));
-    WriteEdits();
+    Compute(BtnCalcS, S, [this] { return Store(Ext(V0) * V0 / (Ext(Abs(A)) * 2)); });
 }
 
 } // namespace veltrix

@@ -19,11 +19,16 @@ constexpr ui::Caption kCaptions[] = {
     {"EditT", "下落时间T(s):", "Fall Time T(s):"},
     {"EditG", "当前重力加速度g(m/s^2):", "Gravity acceleration g(m/s^2):"},
     {"EditVt", "当前速度Vt(m/s)：", "Current speed Vt(m/s)："},
-    {"BtnCalcYt", "用H0/g/T计算Yt", "use H0/g/T calc Yt", "Yt = H0 − G·T²/2"},
-    {"BtnCalcH0", "用Yt/g/T计算H0", "use Yt/g/T calc H0", "H0 = G·T²/2 + Yt"},
-    {"BtnCalcT", "用H0/g计算T", "use H0/g calc T", "T = √(2·H0 / G)"},
-    {"BtnCalcG", "用T/H0计算g", "use T/H0 calc g", "G = 2·H0 / T²"},
-    {"BtnCalcVt", "用H0/g计算Vt", "use H0/g calc Vt", "Vt = −√(2·H0·G)"},
+    {"BtnCalcYt", "用H0/g/T计算Yt", "use H0/g/T calc Yt", "Yt = H0 − G·T²/2",
+     "Yt = H0 − G·T²/2 = {H0} − {G} × {T}² / 2"},
+    {"BtnCalcH0", "用Yt/g/T计算H0", "use Yt/g/T calc H0", "H0 = G·T²/2 + Yt",
+     "H0 = G·T²/2 + Yt = {G} × {T}² / 2 + {Yt}"},
+    {"BtnCalcT", "用H0/g计算T", "use H0/g calc T", "T = √(2·H0 / G)",
+     "T = √(2·H0 / G) = √(2 × {H0} / {G})"},
+    {"BtnCalcG", "用T/H0计算g", "use T/H0 calc g", "G = 2·H0 / T²",
+     "G = 2·H0 / T² = 2 × {H0} / {T}²"},
+    {"BtnCalcVt", "用H0/g计算Vt", "use H0/g calc Vt", "Vt = −√(2·H0·G)",
+     "Vt = −√(2·H0·G) = −√(2 × {H0} × {G})"},
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},
@@ -67,39 +72,29 @@ void TFrmCalcFall::FormShow()
 
 void TFrmCalcFall::BtnCalcYtClick()
 {
-    ReadEdits();
-    Yt = Store(Ext(H0) - Ext(0.5) * G * T * T);
-    WriteEdits();
+    Compute(BtnCalcYt, Yt, [this] { return Store(Ext(H0) - Ext(0.5) * G * T * T); });
 }
 
 void TFrmCalcFall::BtnCalcH0Click()
 {
-    ReadEdits();
-    H0 = Store(Ext(0.5) * G * T * T + Yt);
-    WriteEdits();
+    Compute(BtnCalcH0, H0, [this] { return Store(Ext(0.5) * G * T * T + Yt); });
 }
 
 // Sqrt takes the quotient rounded to a double; a negative one shows the
 // domain message and gives NaN, which is stored and shown.
 void TFrmCalcFall::BtnCalcTClick()
 {
-    ReadEdits();
-    T = Sqrt(Ext(2) * H0 / G);
-    WriteEdits();
+    Compute(BtnCalcT, T, [this] { return Sqrt(Ext(2) * H0 / G); });
 }
 
 void TFrmCalcFall::BtnCalcGClick()
 {
-    ReadEdits();
-    G = Store(Ext(2) * H0 / (Ext(T) * T));
-    WriteEdits();
+    Compute(BtnCalcG, G, [this] { return Store(Ext(2) * H0 / (Ext(T) * T)); });
 }
 
 void TFrmCalcFall::BtnCalcVtClick()
 {
-    ReadEdits();
-    Vt = Store(Ext(0) - Sqrt(Ext(2) * H0 * G));
-    WriteEdits();
+    Compute(BtnCalcVt, Vt, [this] { return Store(Ext(0) - Sqrt(Ext(2) * H0 * G)); });
 }
 
 } // namespace veltrix

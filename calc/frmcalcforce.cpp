@@ -4,15 +4,17 @@
 #include "ui/captiontable.h"
 #include "ui/guard.h"
 
+#include <QPushButton>
+
 namespace veltrix {
 namespace {
 
 // The dialog's texts are bilingual and stay as designed; the table gives the
-// buttons their formulas only.
+// buttons their formulas and working templates only.
 constexpr ui::Caption kFormulas[] = {
-    {"BtnCalcF", nullptr, nullptr, "F = M·a"},
-    {"BtnCalcM", nullptr, nullptr, "M = F / a"},
-    {"BtnCalcA", nullptr, nullptr, "a = F / M"},
+    {"BtnCalcF", nullptr, nullptr, "F = M·a", "F = M·a = {M} × {A}"},
+    {"BtnCalcM", nullptr, nullptr, "M = F / a", "M = F / a = {F} / {A}"},
+    {"BtnCalcA", nullptr, nullptr, "a = F / M", "a = F / M = {F} / {M}"},
 };
 
 } // namespace
@@ -21,6 +23,8 @@ TFrmCalcForce::TFrmCalcForce(QWidget *parent) : CalcForm(parent)
 {
     setupUi(this);
     FinishDesign();
+    SetUpGraph(GroupBox1, 400, {});
+    SetWorkingTable(kFormulas);
     BindValues({{EditA, &A}, {EditM, &M}, {EditF, &F}});
     ui::Connect(BtnCalcF, &QPushButton::clicked, this, &TFrmCalcForce::BtnCalcFClick);
     ui::Connect(BtnCalcM, &QPushButton::clicked, this, &TFrmCalcForce::BtnCalcMClick);
@@ -28,6 +32,13 @@ TFrmCalcForce::TFrmCalcForce(QWidget *parent) : CalcForm(parent)
     ui::ApplyFormulas(this, kFormulas, std::nullopt);
     InitValues();
     WriteEdits();
+}
+
+void TFrmCalcForce::SetWorkingLanguage(UiLanguage language)
+{
+    Graph()->Button()->setText(language == UiLanguage::English ? QStringLiteral("Graph")
+                                                               : QStringLiteral("图示"));
+    SetGraphLanguage(language);
 }
 
 void TFrmCalcForce::InitValues()
@@ -39,23 +50,17 @@ void TFrmCalcForce::InitValues()
 
 void TFrmCalcForce::BtnCalcFClick()
 {
-    ReadEdits();
-    F = Store(Ext(M) * A);
-    WriteEdits();
+    Compute(BtnCalcF, F, [this] { return Store(Ext(M) * A); });
 }
 
 void TFrmCalcForce::BtnCalcMClick()
 {
-    ReadEdits();
-    M = Store(Ext(F) / A);
-    WriteEdits();
+    Compute(BtnCalcM, M, [this] { return Store(Ext(F) / A); });
 }
 
 void TFrmCalcForce::BtnCalcAClick()
 {
-    ReadEdits();
-    A = Store(Ext(F) / M);
-    WriteEdits();
+    Compute(BtnCalcA, A, [this] { return Store(Ext(F) / M); });
 }
 
 } // namespace veltrix

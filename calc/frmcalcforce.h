@@ -6,7 +6,7 @@
 namespace veltrix {
 
 // Force, mass and acceleration: F = M * a. Its texts are bilingual and never
-// change with the interface language.
+// change with the interface language; its working follows it.
 class TFrmCalcForce : public CalcForm, private Ui::FrmCalcForce {
     Q_OBJECT
 public:
@@ -17,6 +17,9 @@ public:
     void BtnCalcFClick();
     void BtnCalcMClick();
     void BtnCalcAClick();
+
+    // The language of the working's words and of the working button.
+    void SetWorkingLanguage(UiLanguage language);
 
     double F = 0;
     double M = 0;

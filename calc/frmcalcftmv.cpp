@@ -13,12 +13,17 @@ constexpr ui::Caption kCaptions[] = {
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},
+    {"BtnGraph", "图示", "Graph"},
     {"GrpBox", "计算参数区", "Calculation parameter area"},
-    {"BtnCalcF", "用M/V/T计算F", "use M/V/T calc F", "F = M·V / T"},
-    {"BtnCalcT", "用F/M/V计算T", "use F/M/V calc T", "T = M·V / F"},
-    {"BtnCalcM", "用F/T/V计算M", "use F/T/V calc M", "M = F·T / V"},
-    {"BtnCalcV", "用F/T/M计算V", "use F/T/M calc V", "V = F·T / M"},
-    {"BtnCalcP", "用M/V计算P", "use M/V Calc P", "P = M·V"},
+    {"BtnCalcF", "用M/V/T计算F", "use M/V/T calc F", "F = M·V / T",
+     "F = M·V / T = {M} × {V} / {T}"},
+    {"BtnCalcT", "用F/M/V计算T", "use F/M/V calc T", "T = M·V / F",
+     "T = M·V / F = {M} × {V} / {F}"},
+    {"BtnCalcM", "用F/T/V计算M", "use F/T/V calc M", "M = F·T / V",
+     "M = F·T / V = {F} × {T} / {V}"},
+    {"BtnCalcV", "用F/T/M计算V", "use F/T/M calc V", "V = F·T / M",
+     "V = F·T / M = {F} × {T} / {M}"},
+    {"BtnCalcP", "用M/V计算P", "use M/V Calc P", "P = M·V", "P = M·V = {M} × {V}"},
     {"EditF", "力F(N):", "Force F(N):"},
     {"EditT", "时间T(s):", "Time T(s):"},
     {"EditM", "质量M(kg):", "Mass M(kg):"},
@@ -33,6 +38,7 @@ TFrmCalcFtMv::TFrmCalcFtMv(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
+    SetUpGraph(GrpBox, 400, {});
     BindValues({{EditF, &F}, {EditT, &T}, {EditM, &M}, {EditV, &V}, {EditP, &P}});
     using W = TFrmCalcFtMv;
     ui::Connect(BtnCalcF, &QPushButton::clicked, this, &W::BtnCalcFClick);
@@ -60,37 +66,27 @@ void TFrmCalcFtMv::FormShow()
 
 void TFrmCalcFtMv::BtnCalcFClick()
 {
-    ReadEdits();
-    F = Store(Ext(M) * V / T);
-    WriteEdits();
+    Compute(BtnCalcF, F, [this] { return Store(Ext(M) * V / T); });
 }
 
 void TFrmCalcFtMv::BtnCalcTClick()
 {
-    ReadEdits();
-    T = Store(Ext(M) * V / F);
-    WriteEdits();
+    Compute(BtnCalcT, T, [this] { return Store(Ext(M) * V / F); });
 }
 
 void TFrmCalcFtMv::BtnCalcMClick()
 {
-    ReadEdits();
-    M = Store(Ext(F) * T / V);
-    WriteEdits();
+    Compute(BtnCalcM, M, [this] { return Store(Ext(F) * T / V); });
 }
 
 void TFrmCalcFtMv::BtnCalcVClick()
 {
-    ReadEdits();
-    V = Store(Ext(F) * T / M);
-    WriteEdits();
+    Compute(BtnCalcV, V, [this] { return Store(Ext(F) * T / M); });
 }
 
 void TFrmCalcFtMv::BtnCalcPClick()
 {
-    ReadEdits();
-    P = Store(Ext(M) * V);
-    WriteEdits();
+    Compute(BtnCalcP, P, [this] { return Store(Ext(M) * V); });
 }
 
 } // namespace veltrix

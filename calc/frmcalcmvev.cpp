@@ -1,6 +1,7 @@
 #include "calc/frmcalcmvev.h"
 
 #include "core/ext.h"
+#include "core/working.h"
 #include "core/yundongxue.h"
 #include "ui/captiontable.h"
 #include "ui/guard.h"
@@ -11,14 +12,18 @@ namespace {
 
 // GroupBox1 keeps "计算区" in both languages.
 constexpr ui::Caption kCaptions[] = {
-    {"BtnCalcEv", "根据动量p和速度v计算动能Ev", "Compute Ev base p and v", "Ev = 0.5·P·v"},
-    {"BtnCalcM", "根据速度v和动量P计算质量m", "Compute m base v and p", "m = P / v"},
+    {"BtnCalcEv", "根据动量p和速度v计算动能Ev", "Compute Ev base p and v", "Ev = 0.5·P·v",
+     "Ev = 0.5·P·v = 0.5 × {P} × {V}"},
+    {"BtnCalcM", "根据速度v和动量P计算质量m", "Compute m base v and p", "m = P / v",
+     "m = P / v = {P} / {V}"},
     {"BtnCalcP", "根据质量m和速度v计算动量P/动能Ev", "Compute P/Ev base m and v",
-     "P = m·v,  Ev = 0.5·m·v²"},
-    {"BtnCalcV", "根据质量m和动量P计算速度v", "Copute v base m and P", "v = P / m"},
+     "P = m·v,  Ev = 0.5·m·v²", "P = m·v = {M} × {V}\nEv = 0.5·m·v² = 0.5 × {M} × {V}²"},
+    {"BtnCalcV", "根据质量m和动量P计算速度v", "Copute v base m and P", "v = P / m",
+     "v = P / m = {P} / {M}"},
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},
+    {"BtnGraph", "图示", "Graph"},
     {"EditM", "质量m（kg）：", "Mass m（kg）："},
     {"EditV", "速度v（m/s）：", "Speed v（m/s）："},
     {"EditP", "动量P（N*s）：", "Momentum P（N*s）："},
@@ -32,6 +37,7 @@ TFrmCalcMVEv::TFrmCalcMVEv(QWidget *parent) : Captioned(parent)
 {
     setupUi(this);
     FinishDesign();
+    SetUpGraph(GroupBox1, 400, {});
     BindValues({{EditM, &M}, {EditV, &V}, {EditP, &P}, {EditEv, &Ev}});
     using F = TFrmCalcMVEv;
     ui::Connect(BtnCalcM, &QPushButton::clicked, this, &F::BtnCalcMClick);
@@ -43,38 +49,45 @@ TFrmCalcMVEv::TFrmCalcMVEv(QWidget *parent) : Captioned(parent)
 
 void TFrmCalcMVEv::BtnCalcMClick()
 {
-    ReadEdits();
-    CalcM(P, V, M);
-    WriteEdits();
+    Compute(BtnCalcM, M, [this] {
+        double m = 0;
+        CalcM(P, V, m);
+        return m;
+    });
 }
 
 void TFrmCalcMVEv::BtnCalcVClick()
 {
-    ReadEdits();
-    CalcV(M, P, V);
-    WriteEdits();
+    Compute(BtnCalcV, V, [this] {
+        double v = 0;
+        CalcV(M, P, v);
+        return v;
+    });
 }
 
 // Both results come from the M and V just read; they are stored together, so
 // an overflowing Ev leaves P as read too.
 void TFrmCalcMVEv::BtnCalcPClick()
 {
-    ReadEdits();
-    double p = 0;
-    double ev = 0;
-    CalcPEv(M, V, p, ev);
-    P = p;
-    Ev = ev;
-    WriteEdits();
+    Press(BtnCalcP, [this](Working &w) {
+        ReadEdits();
+        w.Step(0);
+        const double p = CalcP(M, V);
+        w.Result(p);
+        w.Step(1);
+        const double ev = CalcEv(M, V);
+        w.Result(ev);
+        P = p;
+        Ev = ev;
+        WriteEdits();
+    });
 }
 
 // Half the momentum times the velocity; it equals the energy from M and V
 // only while P = M * V.
 void TFrmCalcMVEv::BtnCalcEvClick()
 {
-    ReadEdits();
-    Ev = Store(Ext(P) * 0.5 * V);
-    WriteEdits();
+    Compute(BtnCalcEv, Ev, [this] { return Store(Ext(P) * 0.5 * V); });
 }
 
 } // namespace veltrix

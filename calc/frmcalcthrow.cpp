@@ -27,18 +27,29 @@ constexpr ui::Caption kCaptions[] = {
     {"EditTpeak", "到达巅峰时间Tpeak(s):", "Max Height time Tpeak(s):"},
     {"EditH", "最大高度H(m):", "Max Height H(m):"},
     {"EditL", "抛射水平距离L(m):", "Thow X distance L(m):"},
-    {"BtnCalcV0", "用Vx0/Vy0计算V0", "use Vx0/Vy0 calc V0", "V0 = √(Vx0² + Vy0²)"},
-    {"BtnCalcADegree", "用A计算ADegree", "use A calc ADegree", "ADegree = A·180 / π"},
-    {"BtnCalcA", "用ADegree计算A", "use ADegree calc A", "A = ADegree·π / 180"},
-    {"BtnCalcT", "用Vy0/G计算T", "use Vy0/G calc T", "T = 2·Vy0 / G"},
-    {"BtnCalcG", "用T/Vy0计算G", "use T/Vy0 calc G", "G = 2·Vy0 / T"},
-    {"BtnCalcVx0", "用V0/A计算Vx0", "use V0/A calc Vx0", "Vx0 = V0·cos A"},
-    {"BtnCalcVy0", "用V0/A计算Vy0", "use V0/A calc Vy0", "Vy0 = V0·sin A"},
-    {"BtnCalcXt", "用Vx0/T计算Xt", "use Vx0/T calc Xt", "Xt = Vx0·T"},
-    {"BtnCalcVyt", "用Vy0/G/T计算Vyt", "use Vy0/G/T calc Vyt", "Vyt = Vy0 − G·T"},
-    {"BtnCalcTpeak", "用V0/A/G计算Tpeak", "use V0/A/G calc Tpeak", "Tpeak = V0·sin A / G"},
-    {"BtnCalcH", "用V0/A/G计算H", "use V0/A/G calc H", "H = V0²·sin²A / (2·G)"},
-    {"BtnCalcL", "用V0/A/G计算L", "use V0/A/G calc L", "L = V0²·sin 2A / G"},
+    {"BtnCalcV0", "用Vx0/Vy0计算V0", "use Vx0/Vy0 calc V0", "V0 = √(Vx0² + Vy0²)",
+     "V0 = √(Vx0² + Vy0²) = √({Vx0}² + {Vy0}²)"},
+    {"BtnCalcADegree", "用A计算ADegree", "use A calc ADegree", "ADegree = A·180 / π",
+     "ADegree = A·180 / π = {A} × 180 / π"},
+    {"BtnCalcA", "用ADegree计算A", "use ADegree calc A", "A = ADegree·π / 180",
+     "A = ADegree·π / 180 = {ADegree} × π / 180"},
+    {"BtnCalcT", "用Vy0/G计算T", "use Vy0/G calc T", "T = 2·Vy0 / G",
+     "T = 2·Vy0 / G = 2 × {Vy0} / {G}"},
+    {"BtnCalcG", "用T/Vy0计算G", "use T/Vy0 calc G", "G = 2·Vy0 / T",
+     "G = 2·Vy0 / T = 2 × {Vy0} / {T}"},
+    {"BtnCalcVx0", "用V0/A计算Vx0", "use V0/A calc Vx0", "Vx0 = V0·cos A",
+     "Vx0 = V0·cos A = {V0} × cos({A})"},
+    {"BtnCalcVy0", "用V0/A计算Vy0", "use V0/A calc Vy0", "Vy0 = V0·sin A",
+     "Vy0 = V0·sin A = {V0} × sin({A})"},
+    {"BtnCalcXt", "用Vx0/T计算Xt", "use Vx0/T calc Xt", "Xt = Vx0·T", "Xt = Vx0·T = {Vx0} × {T}"},
+    {"BtnCalcVyt", "用Vy0/G/T计算Vyt", "use Vy0/G/T calc Vyt", "Vyt = Vy0 − G·T",
+     "Vyt = Vy0 − G·T = {Vy0} − {G} × {T}"},
+    {"BtnCalcTpeak", "用V0/A/G计算Tpeak", "use V0/A/G calc Tpeak", "Tpeak = V0·sin A / G",
+     "Tpeak = V0·sin A / G = {V0} × sin({A}) / {G}"},
+    {"BtnCalcH", "用V0/A/G计算H", "use V0/A/G calc H", "H = V0²·sin²A / (2·G)",
+     "H = V0²·sin²A / (2·G) = {V0}² × sin²({A}) / (2 × {G})"},
+    {"BtnCalcL", "用V0/A/G计算L", "use V0/A/G calc L", "L = V0²·sin 2A / G",
+     "L = V0²·sin 2A / G = {V0}² × sin(2 × {A}) / {G}"},
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},
@@ -113,91 +124,68 @@ void TFrmCalcThrow::FormShow()
 // The sum of squares is rounded to double on its way into the square root.
 void TFrmCalcThrow::BtnCalcV0Click()
 {
-    ReadEdits();
-    V0 = Sqrt(Ext(Vx0) * Vx0 + Ext(Vy0) * Vy0);
-    WriteEdits();
+    Compute(BtnCalcV0, V0, [this] { return Sqrt(Ext(Vx0) * Vx0 + Ext(Vy0) * Vy0); });
 }
 
 void TFrmCalcThrow::BtnCalcADegreeClick()
 {
-    ReadEdits();
-    ADegree = Store(RadiansToDegrees(A));
-    WriteEdits();
+    Compute(BtnCalcADegree, ADegree, [this] { return Store(RadiansToDegrees(A)); });
 }
 
 void TFrmCalcThrow::BtnCalcAClick()
 {
-    ReadEdits();
-    A = Radians(ADegree);
-    WriteEdits();
+    Compute(BtnCalcA, A, [this] { return Radians(ADegree); });
 }
 
 // The whole flight back to the launch level: twice the time to the top.
 void TFrmCalcThrow::BtnCalcTClick()
 {
-    ReadEdits();
-    T = Store(Ext(2) * Vy0 / G);
-    WriteEdits();
+    Compute(BtnCalcT, T, [this] { return Store(Ext(2) * Vy0 / G); });
 }
 
 void TFrmCalcThrow::BtnCalcGClick()
 {
-    ReadEdits();
-    G = Store(Ext(2) * Vy0 / T);
-    WriteEdits();
+    Compute(BtnCalcG, G, [this] { return Store(Ext(2) * Vy0 / T); });
 }
 
 void TFrmCalcThrow::BtnCalcVx0Click()
 {
-    ReadEdits();
-    Vx0 = Store(Ext(Cos(A)) * V0);
-    WriteEdits();
+    Compute(BtnCalcVx0, Vx0, [this] { return Store(Ext(Cos(A)) * V0); });
 }
 
 void TFrmCalcThrow::BtnCalcVy0Click()
 {
-    ReadEdits();
-    Vy0 = Store(Ext(Sin(A)) * V0);
-    WriteEdits();
+    Compute(BtnCalcVy0, Vy0, [this] { return Store(Ext(Sin(A)) * V0); });
 }
 
 void TFrmCalcThrow::BtnCalcXtClick()
 {
-    ReadEdits();
-    Xt = Store(Ext(Vx0) * T);
-    WriteEdits();
+    Compute(BtnCalcXt, Xt, [this] { return Store(Ext(Vx0) * T); });
 }
 
 void TFrmCalcThrow::BtnCalcVytClick()
 {
-    ReadEdits();
-    Vyt = Store(Ext(Vy0) - Ext(G) * T);
-    WriteEdits();
+    Compute(BtnCalcVyt, Vyt, [this] { return Store(Ext(Vy0) - Ext(G) * T); });
 }
 
 // From the speed and the angle, not from Vy0.
 void TFrmCalcThrow::BtnCalcTpeakClick()
 {
-    ReadEdits();
-    Tpeak = Store(Ext(Sin(A)) * V0 / G);
-    WriteEdits();
+    Compute(BtnCalcTpeak, Tpeak, [this] { return Store(Ext(Sin(A)) * V0 / G); });
 }
 
 // sin(A) * V0^2 * sin(A) / (2G), the first product kept extended.
 void TFrmCalcThrow::BtnCalcHClick()
 {
-    ReadEdits();
-    H = Store(Ext(Sin(A)) * (Ext(V0) * V0) * Sin(A) / (Ext(2) * G));
-    WriteEdits();
+    Compute(BtnCalcH, H,
+            [this] { return Store(Ext(Sin(A)) * (Ext(V0) * V0) * Sin(A) / (Ext(2) * G)); });
 }
 
 // sin(2A) * V0^2 / G; 2A is rounded to double on its way into the sine, so
 // an angle half as large as the sine's limit already gives NaN here.
 void TFrmCalcThrow::BtnCalcLClick()
 {
-    ReadEdits();
-    L = Store(Ext(Sin(Ext(2) * A)) * (Ext(V0) * V0) / G);
-    WriteEdits();
+    Compute(BtnCalcL, L, [this] { return Store(Ext(Sin(Ext(2) * A)) * (Ext(V0) * V0) / G); });
 }
 
 } // namespace veltrix

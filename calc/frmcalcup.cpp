@@ -21,14 +21,22 @@ constexpr ui::Caption kCaptions[] = {
     {"EditTpeak", "最大高度的时间Tpeak(s):", "Max Height Time Tpeak(s):"},
     {"EditYt", "当前高度Yt(m):", "Current Height Yt(m):"},
     {"EditH", "最大高度H(m):", "The biggest height H(m):"},
-    {"BtnCalcH0", "用Yt/V0/T/G计算H0", "use Yt/V0/T/G calc H0", "H0 = Yt − V0·T + G·T²/2"},
-    {"BtnCalcV0", "用G/T/Vyt计算V0", "use G/T/Vyt calc V0", "V0 = G·T + Vyt"},
-    {"BtnCalcG", "用Vyt/V0/T计算G", "use Vyt/V0/T calc G", "G = (V0 − Vyt) / T"},
-    {"BtnCalcT", "用Vyt/V0/G计算T", "use Vyt/V0/G calc T", "T = (V0 − Vyt) / G"},
-    {"BtnCalcVyt", "用V0/G/T计算Vyt", "use V0/G/T calc Vyt", "Vyt = V0 − G·T"},
-    {"BtnCalcTpeak", "用V0/G计算Tpeak", "use V0/G calc Tpeak", "Tpeak = V0 / G"},
-    {"BtnCalcYt", "用H0/V0/T/G计算Yt", "use H0/V0/T/G calc Yt", "Yt = V0·T + H0 − G·T²/2"},
-    {"BtnCalcH", "用H0/V0/G计算H", "use H0/V0/G calc H", "H = V0² / (2·G) + H0"},
+    {"BtnCalcH0", "用Yt/V0/T/G计算H0", "use Yt/V0/T/G calc H0", "H0 = Yt − V0·T + G·T²/2",
+     "H0 = Yt − V0·T + G·T²/2 = {Yt} − {V0} × {T} + {G} × {T}² / 2"},
+    {"BtnCalcV0", "用G/T/Vyt计算V0", "use G/T/Vyt calc V0", "V0 = G·T + Vyt",
+     "V0 = G·T + Vyt = {G} × {T} + {Vyt}"},
+    {"BtnCalcG", "用Vyt/V0/T计算G", "use Vyt/V0/T calc G", "G = (V0 − Vyt) / T",
+     "G = (V0 − Vyt) / T = ({V0} − {Vyt}) / {T}"},
+    {"BtnCalcT", "用Vyt/V0/G计算T", "use Vyt/V0/G calc T", "T = (V0 − Vyt) / G",
+     "T = (V0 − Vyt) / G = ({V0} − {Vyt}) / {G}"},
+    {"BtnCalcVyt", "用V0/G/T计算Vyt", "use V0/G/T calc Vyt", "Vyt = V0 − G·T",
+     "Vyt = V0 − G·T = {V0} − {G} × {T}"},
+    {"BtnCalcTpeak", "用V0/G计算Tpeak", "use V0/G calc Tpeak", "Tpeak = V0 / G",
+     "Tpeak = V0 / G = {V0} / {G}"},
+    {"BtnCalcYt", "用H0/V0/T/G计算Yt", "use H0/V0/T/G calc Yt", "Yt = V0·T + H0 − G·T²/2",
+     "Yt = V0·T + H0 − G·T²/2 = {V0} × {T} + {H0} − {G} × {T}² / 2"},
+    {"BtnCalcH", "用H0/V0/G计算H", "use H0/V0/G calc H", "H = V0² / (2·G) + H0",
+     "H = V0² / (2·G) + H0 = {V0}² / (2 × {G}) + {H0}"},
     {"BtnChinese", "中文界面", "Chinese"},
     {"BtnEnglish", "英文界面", "English"},
     {"BtnClose", "关闭&Close", "&Close"},
@@ -86,60 +94,45 @@ void TFrmCalcUp::FormShow()
 // The start height that puts the body at Yt after the time T.
 void TFrmCalcUp::BtnCalcH0Click()
 {
-    ReadEdits();
-    H0 = Store((Ext(Yt) - Ext(V0) * T) + Ext(0.5) * G * T * T);
-    WriteEdits();
+    Compute(BtnCalcH0, H0,
+            [this] { return Store((Ext(Yt) - Ext(V0) * T) + Ext(0.5) * G * T * T); });
 }
 
 void TFrmCalcUp::BtnCalcV0Click()
 {
-    ReadEdits();
-    V0 = Store(Ext(G) * T + Vyt);
-    WriteEdits();
+    Compute(BtnCalcV0, V0, [this] { return Store(Ext(G) * T + Vyt); });
 }
 
 void TFrmCalcUp::BtnCalcGClick()
 {
-    ReadEdits();
-    G = Store((Ext(V0) - Vyt) / T);
-    WriteEdits();
+    Compute(BtnCalcG, G, [this] { return Store((Ext(V0) - Vyt) / T); });
 }
 
 // The time at which the velocity has fallen from V0 to Vyt.
 void TFrmCalcUp::BtnCalcTClick()
 {
-    ReadEdits();
-    T = Store((Ext(V0) - Vyt) / G);
-    WriteEdits();
+    Compute(BtnCalcT, T, [this] { return Store((Ext(V0) - Vyt) / G); });
 }
 
 void TFrmCalcUp::BtnCalcVytClick()
 {
-    ReadEdits();
-    Vyt = Store(Ext(V0) - Ext(G) * T);
-    WriteEdits();
+    Compute(BtnCalcVyt, Vyt, [this] { return Store(Ext(V0) - Ext(G) * T); });
 }
 
 void TFrmCalcUp::BtnCalcTpeakClick()
 {
-    ReadEdits();
-    Tpeak = Store(Ext(V0) / G);
-    WriteEdits();
+    Compute(BtnCalcTpeak, Tpeak, [this] { return Store(Ext(V0) / G); });
 }
 
 void TFrmCalcUp::BtnCalcYtClick()
 {
-    ReadEdits();
-    Yt = Store((Ext(V0) * T + H0) - Ext(0.5) * G * T * T);
-    WriteEdits();
+    Compute(BtnCalcYt, Yt, [this] { return Store((Ext(V0) * T + H0) - Ext(0.5) * G * T * T); });
 }
 
 // The rise above the start point plus the start height.
 void TFrmCalcUp::BtnCalcHClick()
 {
-    ReadEdits();
-    H = Store(Ext(V0) * V0 / (Ext(2) * G) + H0);
-    WriteEdits();
+    Compute(BtnCalcH, H, [this] { return Store(Ext(V0) * V0 / (Ext(2) * G) + H0); });
 }
 
 } // namespace veltrix

@@ -2,6 +2,8 @@
 
 #include "core/errors.h"
 #include "core/forcelist.h"
+#include "core/mathfn.h"
+#include "core/working.h"
 #include "ui/application.h"
 #include "ui/captiontable.h"
 #include "ui/graphpanel.h"
@@ -24,7 +26,18 @@ constexpr ui::Caption kCaptions[] = {
     {"BtnCalc", "计算结果", "Calc Result",
      "Fx = ΣFx(i), Fy = ΣFy(i), Fz = ΣFz(i);  Ftotal = √(Fx² + Fy² + Fz²);  "
      "Ftotal_xy = √(Fx² + Fy²);  AngleXY = arcsin(Fy / Ftotal_xy);  "
-     "AngleXYZ = arcsin(Fz / Ftotal)"},
+     "AngleXYZ = arcsin(Fz / Ftotal)",
+     "Fx = ΣFx(i), i = 1…{N}\n"
+     "Fy = ΣFy(i), i = 1…{N}\n"
+     "Fz = ΣFz(i), i = 1…{N}\n"
+     "Ftotal = √(Fx² + Fy² + Fz²) = √({Fx}² + {Fy}² + {Fz}²)\n"
+     "Ftotal_xy = √(Fx² + Fy²) = √({Fx}² + {Fy}²)\n"
+     "AngleXY = arcsin(Fy / Ftotal_xy) = arcsin({Fy} / {Ftotal_xy})\n"
+     "AngleXY(degree) = AngleXY·180 / π = {AngleXY} × 180 / π\n"
+     "AngleXYZ = arcsin(Fz / Ftotal) = arcsin({Fz} / {Ftotal})\n"
+     "AngleXYZ(degree) = AngleXYZ·180 / π = {AngleXYZ} × 180 / π\n"
+     "Fx = ΣFx(i), Fy = ΣFy(i), Fz = ΣFz(i)\n"
+     "[列表中没有力，结果不变。|The list holds no force; the results stay.]"},
     {"BtnClear", "清空结果区", "Clear Result Area"},
     {"BtnSave", "保存", "Save"},
     {"BtnLoad", "装入文件", "Load file"},
@@ -36,6 +49,10 @@ constexpr ui::Caption kCaptions[] = {
     {"BtnCancel", "取消", "Cancel"},
     {"BtnGraph", "图示", "Graph"},
 };
+
+// The steps of the working template beyond the summary's.
+constexpr int kSumsStep = 9;
+constexpr int kNoForceStep = 10;
 
 // The UTF-8 bytes a report line takes beyond its force's line, about.
 constexpr qsizetype kReportLineExtra = 24;
@@ -205,6 +222,7 @@ void TFrmFTotal::WriteReport(UiLanguage language)
     if (!work.Continue(0, input.size()))
         return;
     result.Reserve(input.size() + MemoInput->lines() * kReportLineExtra);
+    bool summed = false;
     try {
         for (qsizetype at = 0; at < input.size();) {
             const qsizetype end = PieceEnd(input, at);
@@ -215,15 +233,78 @@ void TFrmFTotal::WriteReport(UiLanguage language)
             if (!work.Continue(at, input.size()))
                 return;
         }
+        summed = true;
         report.Finish(lines);
-    } catch (const ArithmeticError &) {
+    } catch (const ArithmeticError &error) {
         show();
+        AddReportWorking(report.Forces(), summed,
+                         ui::Application::ErrorText(QString::fromUtf8(error.what())));
         throw;
     }
     show();
+    AddReportWorking(report.Forces(), true, QString());
     // Only a report that ran to its end is drawn.
     drawnForces_ = graph::SampleForces(input);
     RedrawGraph();
+}
+
+// The working of a report: the three sums, then the summary's values as they
+// are formed again from the sums (the math functions' domain boxes, shown by
+// the report, are not shown twice).
+void TFrmFTotal::AddReportWorking(std::size_t forces, bool summed, const QString &fault)
+{
+    Working working = StartWorking(BtnCalc);
+    forces_ = static_cast<double>(forces);
+    if (!summed) {
+        working.Step(kSumsStep);
+        working.Fault(fault);
+    } else if (forces == 0) {
+        working.Step(kNoForceStep);
+    } else {
+        const double sums[] = {Fx, Fy, Fz};
+        for (int i = 0; i < 3; ++i) {
+            working.Step(i);
+            working.Result(sums[i]);
+        }
+        QString domain;
+        const DomainErrorHook shown = SetDomainErrorHook([&domain](const char *function) {
+            domain = QStringLiteral("%1: DOMAIN error").arg(QLatin1StringView(function));
+        });
+        int next = 0;
+        try {
+            SummaryValues({Fx, Fy, Fz}, [&](int index, double value) {
+                summary_[index] = value;
+                working.Step(3 + index);
+                if (!domain.isEmpty())
+                    working.Remark(domain);
+                domain.clear();
+                working.Result(value);
+                next = index + 1;
+            });
+        } catch (const ArithmeticError &error) {
+            working.Step(3 + next);
+            working.Fault(ui::Application::ErrorText(QString::fromUtf8(error.what())));
+        }
+        SetDomainErrorHook(shown);
+    }
+    AddWorking(BtnCalc, working);
+}
+
+std::optional<double> TFrmFTotal::WorkingValue(QStringView name) const
+{
+    static constexpr std::pair<const char *, int> kSummaryNames[] = {{"Ftotal", kTotal},
+                                                                     {"Ftotal_xy", kTotalXY},
+                                                                     {"AngleXY", kAngleXY},
+                                                                     {"AngleXYZ", kAngleXYZ}};
+    for (const auto &[summaryName, index] : kSummaryNames)
+        if (name == QLatin1StringView(summaryName))
+            return summary_[index];
+    const std::pair<const char *, double> values[] = {
+        {"Fx", Fx}, {"Fy", Fy}, {"Fz", Fz}, {"N", forces_}};
+    for (const auto &[valueName, value] : values)
+        if (name == QLatin1StringView(valueName))
+            return value;
+    return std::nullopt;
 }
 
 } // namespace veltrix

@@ -2,6 +2,7 @@
 
 #include "calc/captioned.h"
 #include "core/compositionpicture.h"
+#include "core/forcelist.h"
 #include "core/language.h"
 #include "ui/form.h"
 #include "ui/progresspanel.h"
@@ -62,7 +63,14 @@ private:
     QString ChooseFile(QFileDialog *&dialog, QFileDialog::AcceptMode mode, QString &lastChosen);
 
     // The forces of the last report, as its picture draws them.
+    // Adds the working of a report of `forces` forces; `summed` is false
+    // when a fault stopped it while it summed the list.
+    void AddReportWorking(std::size_t forces, bool summed, const QString &fault);
+    std::optional<double> WorkingValue(QStringView name) const override;
+
     graph::ForceSample drawnForces_;
+    double forces_ = 0;                   // of the last report, for its working
+    double summary_[kSummaryValues] = {}; // of the last report's working
     QString openName_;
     QString saveName_;
 };

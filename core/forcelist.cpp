@@ -246,28 +246,28 @@ void WriteForceLines(QStringView input, const Labels &text, Resultant &sums, Ord
     }
 }
 
-// The nine summary lines.
+// The nine summary lines. The lines of the XY plane are written once its
+// three values are formed, those of the space once its two are: a fault
+// leaves out the whole group.
 void WriteSummary(const Labels &text, const Resultant &sums, ReportWriter &buf)
 {
-    const double fx = sums.Fx, fy = sums.Fy, fz = sums.Fz;
-    WriteValueLine(buf, text.fx, fx);
-    WriteValueLine(buf, text.fy, fy);
-    WriteValueLine(buf, text.fz, fz);
-
-    const double total = Sqrt(Ext(fx) * Ext(fx) + Ext(fy) * Ext(fy) + Ext(fz) * Ext(fz));
-    WriteValueLine(buf, text.total, total);
-
-    const double totalXY = Sqrt(Ext(fx) * Ext(fx) + Ext(fy) * Ext(fy));
-    const double angleXY = ASin(Ext(fy) / Ext(totalXY));
-    const double angleXYDegrees = Store(RadiansToDegrees(angleXY));
-    WriteValueLine(buf, text.totalXY, totalXY);
-    WriteValueLine(buf, text.angleXY, angleXY);
-    WriteValueLine(buf, text.angleXYDegrees, angleXYDegrees);
-
-    const double angleXYZ = ASin(Ext(fz) / Ext(total));
-    const double angleXYZDegrees = Store(RadiansToDegrees(angleXYZ));
-    WriteValueLine(buf, text.angleXYZ, angleXYZ);
-    WriteValueLine(buf, text.angleXYZDegrees, angleXYZDegrees);
+    WriteValueLine(buf, text.fx, sums.Fx);
+    WriteValueLine(buf, text.fy, sums.Fy);
+    WriteValueLine(buf, text.fz, sums.Fz);
+    double values[kSummaryValues] = {};
+    SummaryValues(sums, [&](int index, double value) {
+        values[index] = value;
+        if (index == kTotal) {
+            WriteValueLine(buf, text.total, value);
+        } else if (index == kAngleXYDegrees) {
+            WriteValueLine(buf, text.totalXY, values[kTotalXY]);
+            WriteValueLine(buf, text.angleXY, values[kAngleXY]);
+            WriteValueLine(buf, text.angleXYDegrees, value);
+        } else if (index == kAngleXYZDegrees) {
+            WriteValueLine(buf, text.angleXYZ, values[kAngleXYZ]);
+            WriteValueLine(buf, text.angleXYZDegrees, value);
+        }
+    });
 }
 
 // Runs `write` on a writer appending to `out`: the lines written before a
@@ -286,6 +286,21 @@ void WriteInto(QString &out, QChar separator, std::size_t expected, Write write)
 }
 
 } // namespace
+
+void SummaryValues(const Resultant &sums, const std::function<void(int, double)> &formed)
+{
+    const double fx = sums.Fx, fy = sums.Fy, fz = sums.Fz;
+    const double total = Sqrt(Ext(fx) * Ext(fx) + Ext(fy) * Ext(fy) + Ext(fz) * Ext(fz));
+    formed(kTotal, total);
+    const double totalXY = Sqrt(Ext(fx) * Ext(fx) + Ext(fy) * Ext(fy));
+    formed(kTotalXY, totalXY);
+    const double angleXY = ASin(Ext(fy) / Ext(totalXY));
+    formed(kAngleXY, angleXY);
+    formed(kAngleXYDegrees, Store(RadiansToDegrees(angleXY)));
+    const double angleXYZ = ASin(Ext(fz) / Ext(total));
+    formed(kAngleXYZ, angleXYZ);
+    formed(kAngleXYZDegrees, Store(RadiansToDegrees(angleXYZ)));
+}
 
 ForceReport::ForceReport(UiLanguage language, Resultant &sums, QChar separator)
     : labels_(language == UiLanguage::English ? &kEnglish : &kChinese), sums_(sums),

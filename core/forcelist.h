@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <functional>
 
 namespace veltrix {
 
@@ -38,6 +39,22 @@ struct Resultant {
 // appended before it stay in `out`.
 void WriteForceReport(QStringView input, UiLanguage language, Resultant &sums, QString &out,
                       QChar separator = QChar(u'.'));
+
+// The values of the report's summary after the three sums, in the order
+// they are formed, each from the ones before.
+enum SummaryValue : int {
+    kTotal,
+    kTotalXY,
+    kAngleXY,
+    kAngleXYDegrees,
+    kAngleXYZ,
+    kAngleXYZDegrees,
+    kSummaryValues
+};
+// Forms the summary values of `sums`, telling `formed` each as soon as it is
+// formed. A fault (ArithmeticError) stops it at the value where it arises; a
+// domain error of a square root or arcsine gives NaN there and goes on.
+void SummaryValues(const Resultant &sums, const std::function<void(int, double)> &formed);
 
 struct ForceReportLabels;
 

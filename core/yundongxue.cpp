@@ -4,10 +4,20 @@
 
 namespace veltrix {
 
+double CalcP(double m, double v)
+{
+    return Store(Ext(m) * v);
+}
+
+double CalcEv(double m, double v)
+{
+    return Store(Ext(0.5) * m * v * v);
+}
+
 void CalcPEv(double m, double v, double &P, double &Ev)
 {
-    P = Store(Ext(m) * v);
-    Ev = Store(Ext(0.5) * m * v * v);
+    P = CalcP(m, v);
+    Ev = CalcEv(m, v);
 }
 
 void CalcV(double m, double P, double &v) { v = Store(Ext(P) / m); }

@@ -13,12 +13,14 @@ namespace veltrix::ui {
 // One row of a window's caption table: the object name of a control (or of
 // the window itself, for its title), its text in each language and, for a
 // calculate button, the formula it computes, written with the dialog's
-// symbols.
+// symbols, and the working template of a press (see Working): the formula
+// with the values put in, a step per line.
 struct Caption {
     const char *control;
     const char *chinese;
     const char *english;
     const char *formula = nullptr;
+    const char *working = nullptr;
 };
 
 // Sets the texts of the table on `window`, in the table's order: a labelled

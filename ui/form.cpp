@@ -1,8 +1,11 @@
 #include "ui/form.h"
 
+#include "core/mathfn.h"
+#include "core/working.h"
 #include "ui/application.h"
 #include "ui/pictures.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -52,6 +55,79 @@ void Form::SetGraphLanguage(UiLanguage language)
 {
     if (graph_)
         graph_->SetLanguage(language);
+}
+
+std::optional<double> Form::WorkingValue(QStringView /*name*/) const
+{
+    return std::nullopt;
+}
+
+namespace {
+
+// The button's caption as the entry's first line.
+QString Heading(const QAbstractButton *button)
+{
+    QString text = button->text();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'&')
+            text.remove(i, 1); // "&&" keeps one
+    return text;
+}
+
+// While a press runs, a domain error of a math function is also noted in
+// its working, after the box the user saw.
+class DomainNotes {
+public:
+    explicit DomainNotes(Working &working)
+    {
+        previous_ = SetDomainErrorHook([this, &working](const char *function) {
+            if (previous_)
+                previous_(function);
+            working.Remark(QStringLiteral("%1: DOMAIN error").arg(QLatin1StringView(function)));
+        });
+    }
+    ~DomainNotes() { SetDomainErrorHook(std::move(previous_)); }
+    DomainNotes(const DomainNotes &) = delete;
+    DomainNotes &operator=(const DomainNotes &) = delete;
+
+private:
+    DomainErrorHook previous_;
+};
+
+} // namespace
+
+Working Form::StartWorking(const QAbstractButton *button) const
+{
+    const Caption *row = nullptr;
+    for (const Caption &each : workingTable_)
+        if (button->objectName() == QLatin1StringView(each.control) && each.working)
+            row = &each;
+    if (!row)
+        qFatal("No working template for %s", qPrintable(button->objectName()));
+    return {QString::fromUtf8(row->working), graph_ ? graph_->Language() : UiLanguage::Chinese,
+            Application::DecimalSeparator(),
+            [this](QStringView name) { return WorkingValue(name); }};
+}
+
+void Form::AddWorking(const QAbstractButton *button, const Working &working)
+{
+    if (graph_)
+        graph_->AddWorking(QStringList{Heading(button)} + working.Lines());
+}
+
+void Form::Press(const QAbstractButton *button, const std::function<void(Working &)> &body)
+{
+    Working working = StartWorking(button);
+    const auto add = [&] { AddWorking(button, working); };
+    try {
+        DomainNotes notes(working);
+        body(working);
+    } catch (const std::exception &error) {
+        working.Fault(BadBoxText() + Application::ErrorText(QString::fromUtf8(error.what())));
+        add();
+        throw;
+    }
+    add();
 }
 
 int Form::ShowModal()

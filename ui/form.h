@@ -1,9 +1,22 @@
 #pragma once
 
 #include "core/language.h"
+#include "ui/captiontable.h"
 #include "ui/graphtoggle.h"
 
 #include <QDialog>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+QT_BEGIN_NAMESPACE
+class QAbstractButton;
+QT_END_NAMESPACE
+
+namespace veltrix {
+class Working;
+}
 
 namespace veltrix::ui {
 
@@ -41,11 +54,32 @@ protected:
     // The language of the panel.
     void SetGraphLanguage(UiLanguage language);
 
+    // The table whose rows give the calculate buttons their working
+    // templates (the caption table, or a table of formulas).
+    void SetWorkingTable(std::span<const Caption> table) { workingTable_ = table; }
+    // Runs a calculate press of `button`: `body` does the press and writes
+    // its working, from the template of the button's row, step by step. The
+    // working is added to the dialog's list when the press ends, also when it
+    // faults: then its last line ends with the message the user saw, and the
+    // fault goes on to the error display as before.
+    void Press(const QAbstractButton *button, const std::function<void(Working &)> &body);
+    // The parts of a press, for presses that do more than compute: the
+    // working of a press of `button`, in the panel's language; adding it,
+    // headed by the button's caption.
+    Working StartWorking(const QAbstractButton *button) const;
+    void AddWorking(const QAbstractButton *button, const Working &working);
+    // The value a working template names; none here.
+    virtual std::optional<double> WorkingValue(QStringView name) const;
+    // For a text that is not a number: the words naming its box, put before
+    // the message.
+    virtual QString BadBoxText() const { return {}; }
+
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     GraphToggle *graph_ = nullptr;
+    std::span<const Caption> workingTable_;
 };
 
 } // namespace veltrix::ui

@@ -1,16 +1,21 @@
 #include "ui/graphpanel.h"
 
 #include "core/textfile.h"
+#include "core/workinglog.h"
 #include "ui/application.h"
 #include "ui/chartpicture.h"
 #include "ui/vectordrawing.h"
+#include "ui/workinglist.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QSplitter>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
@@ -28,11 +33,19 @@ QString Text(UiLanguage language, const char *chinese, const char *english)
 } // namespace
 
 GraphPanel::GraphPanel(QWidget *parent)
-    : QFrame(parent), layout_(new QVBoxLayout(this)), reason_(new QLabel(this))
+    : QFrame(parent), splitter_(new QSplitter(Qt::Vertical, this)),
+      pictures_(new QWidget(splitter_)), layout_(new QVBoxLayout(pictures_)),
+      reason_(new QLabel(pictures_)), working_(new WorkingList(splitter_))
 {
     setObjectName(QStringLiteral("GraphPanel"));
     setFrameShape(QFrame::StyledPanel);
-    layout_->setContentsMargins(4, 4, 4, 4);
+    auto *panelLayout = new QVBoxLayout(this);
+    panelLayout->setContentsMargins(4, 4, 4, 4);
+    panelLayout->addWidget(splitter_);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setStretchFactor(0, 2);
+    splitter_->setStretchFactor(1, 1);
+    layout_->setContentsMargins(0, 0, 0, 0);
     reason_->setObjectName(QStringLiteral("GraphReason"));
     reason_->setWordWrap(true);
     reason_->setAlignment(Qt::AlignCenter);
@@ -46,6 +59,24 @@ void GraphPanel::SetLanguage(UiLanguage language)
 {
     language_ = language;
     setAccessibleName(Text(language, "图示", "Graph"));
+    working_->SetLanguage(language);
+}
+
+void GraphPanel::SetPictureShown(bool shown)
+{
+    pictures_->setVisible(shown);
+}
+
+void GraphPanel::ShowWorking(const WorkingLog &log)
+{
+    working_->Show(log);
+    allWorking_ = log.AllText();
+}
+
+void GraphPanel::CopyAllWorking() const
+{
+    if (!allWorking_.isEmpty())
+        QApplication::clipboard()->setText(allWorking_);
 }
 
 QWidget *GraphPanel::PictureWidget() const
@@ -149,10 +180,26 @@ void GraphPanel::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("GraphMenu"));
-    QAction *save = menu.addAction(Text(language_, "保存图片(&S)...", "&Save picture..."));
-    save->setObjectName(QStringLiteral("MnuSavePicture"));
-    if (menu.exec(event->globalPos()) == save)
+    QAction *save = nullptr;
+    if (!pictures_->isHidden()) {
+        save = menu.addAction(Text(language_, "保存图片(&S)...", "&Save picture..."));
+        save->setObjectName(QStringLiteral("MnuSavePicture"));
+        menu.addSeparator();
+    }
+    QAction *copy = menu.addAction(Text(language_, "复制", "Copy"));
+    copy->setObjectName(QStringLiteral("MnuCopyWorking"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(!working_->selectedItems().isEmpty());
+    QAction *copyAll = menu.addAction(Text(language_, "复制全部", "Copy all"));
+    copyAll->setObjectName(QStringLiteral("MnuCopyAllWorking"));
+    copyAll->setEnabled(working_->count() > 0);
+    QAction *chosen = menu.exec(event->globalPos());
+    if (chosen && chosen == save)
         Application::RunHandler([this] { SavePictureAs(); });
+    else if (chosen && chosen == copy)
+        working_->CopySelected();
+    else if (chosen && chosen == copyAll)
+        CopyAllWorking();
 }
 
 } // namespace veltrix::ui

@@ -9,19 +9,25 @@
 QT_BEGIN_NAMESPACE
 class QFileDialog;
 class QLabel;
+class QSplitter;
 class QVBoxLayout;
 QT_END_NAMESPACE
+
+namespace veltrix {
+class WorkingLog;
+}
 
 namespace veltrix::ui {
 
 class ChartPicture;
 class VectorDrawing;
+class WorkingList;
 
 // The panel beside a dialog that shows its picture: function graphs, a
 // vector picture, or in words why there is nothing to draw. Its accessible
 // name is "图示"/"Graph" and its accessible description tells the marked
-// values. Its context menu saves the picture as PNG or SVG. The pictures are
-// the panel's first part; more parts may follow below them.
+// values. Below the picture, the working of the dialog's last presses. Its
+// context menu saves the picture as PNG or SVG and copies the working.
 class GraphPanel : public QFrame {
     Q_OBJECT
 public:
@@ -29,6 +35,12 @@ public:
 
     void ShowGraph(const graph::Graph &graph, QChar separator);
     void ShowPicture(const graph::VectorPicture &picture);
+    // A dialog without a picture shows only the working.
+    void SetPictureShown(bool shown);
+    void ShowWorking(const WorkingLog &log);
+    WorkingList *Working() const { return working_; }
+    // Puts every entry of the working on the clipboard.
+    void CopyAllWorking() const;
 
     // The texts of the panel and its menu.
     void SetLanguage(UiLanguage language);
@@ -49,12 +61,16 @@ private:
     // Shows one of the picture parts and hides the others.
     void ShowOnly(QWidget *part, const QString &description);
 
-    QVBoxLayout *layout_;
+    QSplitter *splitter_;
+    QWidget *pictures_;
+    QVBoxLayout *layout_; // of the pictures
     QLabel *reason_;
+    WorkingList *working_;
     ChartPicture *chart_ = nullptr;
     VectorDrawing *vectors_ = nullptr;
     QFileDialog *saveDialog_ = nullptr;
     QString lastName_;
+    QString allWorking_;
     UiLanguage language_ = UiLanguage::Chinese;
 };
 

@@ -34,6 +34,7 @@ void GraphToggle::Toggle()
         if (!panel_) {
             panel_ = new GraphPanel(dialog_);
             panel_->setFont(dialog_->font());
+            panel_->SetPictureShown(bool(draw_));
         }
         panel_->setGeometry(designed_.width(), 0, panelWidth_, designed_.height());
         dialog_->setFixedSize(designed_.width() + panelWidth_, designed_.height());
@@ -48,7 +49,16 @@ void GraphToggle::Redraw()
     if (!Showing())
         return;
     panel_->SetLanguage(language_);
-    draw_(*panel_, language_);
+    if (draw_)
+        draw_(*panel_, language_);
+    panel_->ShowWorking(log_);
+}
+
+void GraphToggle::AddWorking(const QStringList &lines)
+{
+    log_.Add(lines);
+    if (Showing())
+        panel_->ShowWorking(log_);
 }
 
 void GraphToggle::SetLanguage(UiLanguage language)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "core/workinglog.h"
 
 #include <QObject>
 #include <QRect>
@@ -21,14 +22,16 @@ class GraphPanel;
 // and the panel it shows or hides to the right of the dialog's design. The
 // dialog widens while the panel shows and has its designed size again when
 // it hides. The panel is made at its first showing and drawn at each
-// showing and at each Redraw() while it shows.
+// showing and at each Redraw() while it shows. The toggle keeps the working
+// of the dialog's presses, also while the panel is hidden.
 class GraphToggle : public QObject {
     Q_OBJECT
 public:
     using Draw = std::function<void(GraphPanel &panel, UiLanguage language)>;
 
     // The dialog's size now is its designed size; the panel is `panelWidth`
-    // wide and as tall as the design.
+    // wide and as tall as the design. Without `draw` the panel shows only the
+    // working.
     GraphToggle(QDialog *dialog, QRect buttonPlace, int panelWidth, Draw draw);
 
     QPushButton *Button() const { return button_; }
@@ -41,6 +44,11 @@ public:
     void Redraw();
     // The language of the panel's texts; draws the panel again when it shows.
     void SetLanguage(UiLanguage language);
+    UiLanguage Language() const { return language_; }
+
+    // Adds the working of a press (its lines) as the newest entry.
+    void AddWorking(const QStringList &lines);
+    const WorkingLog &Log() const { return log_; }
 
 private:
     QDialog *dialog_;
@@ -50,6 +58,7 @@ private:
     int panelWidth_;
     Draw draw_;
     UiLanguage language_ = UiLanguage::Chinese;
+    WorkingLog log_;
 };
 
 } // namespace veltrix::ui

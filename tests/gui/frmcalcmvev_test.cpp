@@ -68,9 +68,9 @@ private slots:
         for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
             if (w->focusPolicy() & Qt::TabFocus)
                 chain << w->objectName();
-        QCOMPARE(chain,
-                 (QStringList{"EditM", "EditV", "EditP", "EditEv", "BtnCalcP", "BtnCalcEv",
-                              "BtnCalcM", "BtnCalcV", "BtnClose", "BtnChinese", "BtnEnglish"}));
+        QCOMPARE(chain, (QStringList{"EditM", "EditV", "EditP", "EditEv", "BtnCalcP", "BtnCalcEv",
+                                     "BtnCalcM", "BtnCalcV", "BtnClose", "BtnChinese", "BtnEnglish",
+                                     "BtnGraph"}));
     }
 
     void buttons_data()

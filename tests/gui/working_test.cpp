@@ -1,0 +1,327 @@
+// The working of every calculate press: its lines for ordinary, degenerate,
+// faulting and badly typed values in each calculator; every button's last
+// number being the text its box shows; the language of an entry; the kept
+// entries; copying; and what screen readers hear.
+#include "calc/frmcalc3dforce.h"
+#include "calc/frmcalcacc.h"
+#include "calc/frmcalcdec.h"
+#include "calc/frmcalcfall.h"
+#include "calc/frmcalcforce.h"
+#include "calc/frmcalcftmv.h"
+#include "calc/frmcalcmvev.h"
+#include "calc/frmcalcthrow.h"
+#include "calc/frmcalcup.h"
+#include "calc/frmftotal.h"
+#include "core/workinglog.h"
+#include "gui/guitest.h"
+#include "ui/graphpanel.h"
+#include "ui/textarea.h"
+#include "ui/workinglist.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace veltrix;
+using veltrix::test::BoxRecorder;
+using veltrix::test::Click;
+using veltrix::test::SetText;
+using veltrix::test::Text;
+using veltrix::test::TypeAssignments;
+
+namespace {
+
+using Make = std::function<std::unique_ptr<ui::Form>()>;
+
+template <typename F> Make Maker()
+{
+    return [] { return std::make_unique<F>(); };
+}
+
+// Every calculator, by its window's name.
+const std::map<QString, Make> &Dialogs()
+{
+    static const std::map<QString, Make> dialogs = {
+        {"FrmCalcForce", Maker<TFrmCalcForce>()}, {"FrmCalc3DForce", Maker<TFrmCalc3DForce>()},
+        {"FrmFTotal", Maker<TFrmFTotal>()},       {"FrmCalcMVEv", Maker<TFrmCalcMVEv>()},
+        {"FrmCalcFtMv", Maker<TFrmCalcFtMv>()},   {"FrmCalcAcc", Maker<TFrmCalcAcc>()},
+        {"FrmCalcDec", Maker<TFrmCalcDec>()},     {"FrmCalcFall", Maker<TFrmCalcFall>()},
+        {"FrmCalcUp", Maker<TFrmCalcUp>()},       {"FrmCalcThrow", Maker<TFrmCalcThrow>()},
+    };
+    return dialogs;
+}
+
+std::unique_ptr<ui::Form> Shown(const QString &name)
+{
+    std::unique_ptr<ui::Form> form = Dialogs().at(name)();
+    form->show();
+    return form;
+}
+
+// The newest entry's lines.
+QStringList Newest(const ui::Form &form)
+{
+    const auto &entries = form.Graph()->Log().Entries();
+    return entries.empty() ? QStringList() : entries.front().split(u'\n');
+}
+
+// The number a line ends with.
+QString LastNumber(const QString &line)
+{
+    static const QRegularExpression number(QStringLiteral("(-?[0-9.]+(E-?[0-9]+)?|NAN|-?INF)$"));
+    return number.match(line).captured(1);
+}
+
+// The box a button writes its last result to, where its name does not say.
+QString ResultBox(const QString &dialog, const QString &button)
+{
+    static const std::map<std::pair<QString, QString>, QString> odd = {
+        {{"FrmCalc3DForce", "BtnCalcF"}, "EditTotalF"},
+        {{"FrmCalc3DForce", "BtnCalcFx"}, "EditFX"},
+        {{"FrmCalc3DForce", "BtnCalcFy"}, "EditFY"},
+        {{"FrmCalc3DForce", "BtnCalcFz"}, "EditFZ"},
+        {{"FrmCalc3DForce", "BtnCalcAngleXYZ"}, "EditAngleTotal"},
+        {{"FrmCalcMVEv", "BtnCalcP"}, "EditEv"},
+    };
+    const auto it = odd.find({dialog, button});
+    return it != odd.end() ? it->second : QStringLiteral("Edit") + button.sliced(7);
+}
+
+} // namespace
+
+class WorkingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ui::Application::Initialise(); }
+
+    void lines_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("lines");
+        const auto row = [](const char *name, const char *dialog, QStringList typed,
+                            const char *button, QStringList lines) {
+            QTest::newRow(name) << QString(dialog) << typed << QString(button) << lines;
+        };
+        row("force F", "FrmCalcForce", {"EditM=3", "EditA=-2"}, "BtnCalcF",
+            {"用M/A计算F(use M/A Calc F)", "F = M·a = 3 × (-2) = -6"});
+        row("force a by zero", "FrmCalcForce", {"EditF=5", "EditM=0"}, "BtnCalcA",
+            {"用F/M计算A(use F/M Calc A)", "a = F / M = 5 / 0 → Floating point division by zero."});
+        row("force bad mass", "FrmCalcForce", {"EditM=abc"}, "BtnCalcF",
+            {"用M/A计算F(use M/A Calc F)",
+             "质量Mass  M(kg): 'abc' is not a valid floating point value."});
+        row("3D Fx two steps", "FrmCalc3DForce",
+            {"EditTotalF=10", "EditAngleTotal=0", "EditAngleXY=0"}, "BtnCalcFx",
+            {"用F和AngleXYZ/AngleXY计算Fx", "t = cos(AngleTotal)·F = cos(0) × 10 = 10",
+             "Fx = cos(AngleXY)·t = cos(0) × 10 = 10"});
+        row("3D angle of no force", "FrmCalc3DForce", {"EditFX=0", "EditFY=0", "EditFZ=0"},
+            "BtnCalcAngleXYZ",
+            {"用Fx、Fy和Fzj计算AngleXYZ(rad)", "r = √(Fx² + Fy² + Fz²) = √(0² + 0² + 0²) = 0",
+             "AngleTotal = arcsin(Fz / r) = arcsin(0 / 0) → Invalid floating point operation."});
+        row("momentum P and Ev", "FrmCalcMVEv", {"EditM=2", "EditV=3"}, "BtnCalcP",
+            {"根据质量m和速度v计算动量P/动能Ev", "P = m·v = 2 × 3 = 6",
+             "Ev = 0.5·m·v² = 0.5 × 2 × 3² = 9"});
+        row("momentum Ev overflows", "FrmCalcMVEv", {"EditM=1E300", "EditV=1E10"}, "BtnCalcP",
+            {"根据质量m和速度v计算动量P/动能Ev",
+             "P = m·v = 1E300 × 10000000000 → Floating point overflow."});
+        row("impulse F", "FrmCalcFtMv", {"EditM=2", "EditV=3", "EditT=4"}, "BtnCalcF",
+            {"用M/V/T计算F", "F = M·V / T = 2 × 3 / 4 = 1.5"});
+        row("impulse bad time", "FrmCalcFtMv", {"EditT=1,5"}, "BtnCalcF",
+            {"用M/V/T计算F", "时间T(s): '1,5' is not a valid floating point value."});
+        row("acc V", "FrmCalcAcc", {"EditV0=1", "EditA=2", "EditT=3"}, "BtnCalcV",
+            {"用V0/T/a计算V", "V = V0 + A·T = 1 + 2 × 3 = 7"});
+        row("acc equal velocities", "FrmCalcAcc", {"EditV0=4", "EditV=4", "EditT=0"}, "BtnCalcA",
+            {"用T/V/V0计算a", "V = V0，所以 A = 0"});
+        row("acc A by zero time", "FrmCalcAcc", {"EditV0=1", "EditV=3", "EditT=0"}, "BtnCalcA",
+            {"用T/V/V0计算a", "A = (V − V0) / T = (3 − 1) / 0 → Floating point division by zero."});
+        row("acc T without acceleration", "FrmCalcAcc", {"EditV0=1", "EditV=3", "EditA=0"},
+            "BtnCalcT",
+            {"用V/V0/A计算T", "T = (V − V0) / A = (3 − 1) / 0 → 计算时间的时候加速度不能为0！Can "
+                              "not Allow T = 0 !"});
+        row("acc bad T", "FrmCalcAcc", {"EditT=abc"}, "BtnCalcV",
+            {"用V0/T/a计算V", "运动时间T(s): 'abc' is not a valid floating point value."});
+        row("dec S", "FrmCalcDec", {"EditV0=10", "EditA=-2"}, "BtnCalcS",
+            {"用V0/a计算S", "S = V0² / (2·|A|) = 10² / (2 × |(-2)|) = 25"});
+        row("dec T of no deceleration", "FrmCalcDec", {"EditV0=10", "EditA=0"}, "BtnCalcT",
+            {"用V0/a计算T", "T = V0 / |A| = 10 / |0| → Floating point division by zero."});
+        row("fall T", "FrmCalcFall", {"EditH0=19.6", "EditG=9.8"}, "BtnCalcT",
+            {"用H0/g计算T", "T = √(2·H0 / G) = √(2 × 19.6 / 9.8) = 2"});
+        row("fall T below ground", "FrmCalcFall", {"EditH0=-19.6", "EditG=9.8"}, "BtnCalcT",
+            {"用H0/g计算T", "T = √(2·H0 / G) = √(2 × (-19.6) / 9.8) (sqrt: DOMAIN error) = NAN"});
+        row("up H", "FrmCalcUp", {"EditV0=9.8", "EditG=9.8", "EditH0=1"}, "BtnCalcH",
+            {"用H0/V0/G计算H", "H = V0² / (2·G) + H0 = 9.8² / (2 × 9.8) + 1 = 5.9"});
+        row("up Tpeak without gravity", "FrmCalcUp", {"EditV0=0", "EditG=0"}, "BtnCalcTpeak",
+            {"用V0/G计算Tpeak", "Tpeak = V0 / G = 0 / 0 → Invalid floating point operation."});
+        row("throw L", "FrmCalcThrow", {"EditV0=10", "EditA=0.523598775598299", "EditG=9.8"},
+            "BtnCalcL",
+            {"用V0/A/G计算L",
+             "L = V0²·sin 2A / G = 10² × sin(2 × 0.523598775598299) / 9.8 = 8.83699391616774"});
+        row("throw bad angle", "FrmCalcThrow", {"EditADegree=30°"}, "BtnCalcA",
+            {"用ADegree计算A", "抛射角度ADegre(角度): '30°' is not a valid floating point value."});
+    }
+
+    void lines()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, button);
+        QFETCH(QStringList, lines);
+        BoxRecorder boxes;
+        const auto form = Shown(dialog);
+        TypeAssignments(form.get(), typed);
+        Click(form.get(), button.toLatin1().constData());
+        QCOMPARE(Newest(*form), lines);
+    }
+
+    // Every calculate button of every calculator, on two sets of values: the
+    // working's last number is the text its box shows, so the templates
+    // cannot drift from the formulas.
+    void everyButtonEndsWithItsBox()
+    {
+        for (const auto &[name, make] : Dialogs()) {
+            if (name == QLatin1StringView("FrmFTotal"))
+                continue; // its result is a report; see forceReport()
+            for (const char *start : {"3", "-0.75"}) {
+                BoxRecorder boxes;
+                const auto form = make();
+                form->show();
+                for (auto *edit : form->findChildren<QLineEdit *>())
+                    edit->setText(QString::fromLatin1(start));
+                for (auto *button : form->findChildren<QPushButton *>()) {
+                    const QString id = button->objectName();
+                    if (!id.startsWith(QLatin1StringView("BtnCalc")))
+                        continue;
+                    button->click();
+                    const QStringList lines = Newest(*form);
+                    QVERIFY2(lines.size() >= 2, qPrintable(name + u' ' + id));
+                    QCOMPARE(lines.front(), button->text());
+                    const QString box = ResultBox(name, id);
+                    QCOMPARE(LastNumber(lines.back()),
+                             Text(form.get(), box.toLatin1().constData()));
+                }
+            }
+        }
+    }
+
+    // The report's working: the sums, then the summary; its last number is
+    // the report's last; a fault ends it at its step.
+    void forceReport()
+    {
+        BoxRecorder boxes;
+        TFrmFTotal form;
+        form.show();
+        auto *input = form.findChild<ui::TextArea *>(QStringLiteral("MemoInput"));
+        auto *result = form.findChild<ui::TextArea *>(QStringLiteral("MemoResult"));
+        input->SetText(QStringLiteral("3,0,0\n0,4,0\n"));
+        Click(&form, "BtnCalc");
+        const QStringList report = result->Text().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(
+            Newest(form),
+            (QStringList{"计算结果", "Fx = ΣFx(i), i = 1…2 = 3", "Fy = ΣFy(i), i = 1…2 = 4",
+                         "Fz = ΣFz(i), i = 1…2 = 0",
+                         "Ftotal = √(Fx² + Fy² + Fz²) = √(3² + 4² + 0²) = 5",
+                         "Ftotal_xy = √(Fx² + Fy²) = √(3² + 4²) = 5",
+                         "AngleXY = arcsin(Fy / Ftotal_xy) = arcsin(4 / 5) = 0.927295218001612",
+                         "AngleXY(degree) = AngleXY·180 / π = 0.927295218001612 × 180 / π = "
+                         "53.130102354156",
+                         "AngleXYZ = arcsin(Fz / Ftotal) = arcsin(0 / 5) = 0",
+                         "AngleXYZ(degree) = AngleXYZ·180 / π = 0 × 180 / π = 0"}));
+        QCOMPARE(LastNumber(Newest(form).back()), LastNumber(report.back()));
+
+        input->SetText(QStringLiteral("0,0,0\n"));
+        Click(&form, "BtnCalc");
+        QCOMPARE(Newest(form).back(), QStringLiteral("AngleXY = arcsin(Fy / Ftotal_xy) = "
+                                                     "arcsin(0 / 0) → Invalid floating point "
+                                                     "operation."));
+        QCOMPARE(Newest(form).size(), 7);
+        input->SetText(QString());
+        Click(&form, "BtnCalc");
+        QCOMPARE(Newest(form).back(), QStringLiteral("列表中没有力，结果不变。"));
+    }
+
+    // The words follow the dialog's language at the press; older entries
+    // keep theirs.
+    void languageOfAnEntry()
+    {
+        BoxRecorder boxes;
+        TFrmCalcAcc form;
+        form.show();
+        TypeAssignments(&form, {"EditV0=4", "EditV=4"});
+        Click(&form, "BtnCalcA");
+        Click(&form, "BtnEnglish");
+        Click(&form, "BtnCalcA");
+        QCOMPARE(Newest(form), (QStringList{"use T/V/V0 Calc a", "V = V0, so A = 0"}));
+        Click(&form, "BtnChinese");
+        const auto &entries = form.Graph()->Log().Entries();
+        QCOMPARE(entries.size(), size_t(2));
+        QCOMPARE(entries[1], QStringLiteral("用T/V/V0计算a\nV = V0，所以 A = 0"));
+
+        TFrmCalcForce force;
+        force.show();
+        force.SetWorkingLanguage(UiLanguage::English);
+        Click(&force, "BtnCalcF");
+        QCOMPARE(force.Graph()->Button()->text(), QStringLiteral("Graph"));
+        force.Graph()->Toggle();
+        QCOMPARE(force.Graph()->Panel()->Working()->accessibleName(), QStringLiteral("Working"));
+    }
+
+    // Kept while the dialog lives, the last 50, also while the panel is
+    // hidden; shown newest first; copied one by one or all; heard by screen
+    // readers.
+    void keptCopiedAndHeard()
+    {
+        BoxRecorder boxes;
+        TFrmCalcFtMv form;
+        form.show();
+        for (int i = 1; i <= 51; ++i) {
+            SetText(&form, "EditM", QString::number(i));
+            Click(&form, "BtnCalcP");
+        }
+        SetText(&form, "EditM", QStringLiteral("x"));
+        Click(&form, "BtnCalcP");
+        QCOMPARE(form.Graph()->Log().Entries().size(), WorkingLog::kKept);
+        QVERIFY(!form.Graph()->Panel());
+
+        Click(&form, "BtnGraph");
+        ui::GraphPanel *panel = form.Graph()->Panel();
+        QVERIFY(!panel->PictureWidget()->isVisible());
+        ui::WorkingList *list = panel->Working();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->count(), 50);
+        QCOMPARE(list->item(0)->text(),
+                 QStringLiteral("用M/V计算P\n质量M(kg): 'x' is not a valid floating point value."));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("用M/V计算P\nP = M·V = 51 × 1 = 51"));
+        QCOMPARE(list->item(49)->text(), QStringLiteral("用M/V计算P\nP = M·V = 3 × 1 = 3"));
+
+        list->setFocus();
+        list->item(1)->setSelected(true);
+        list->item(2)->setSelected(true);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral(
+                     "用M/V计算P\nP = M·V = 51 × 1 = 51\n\n用M/V计算P\nP = M·V = 50 × 1 = 50\n"));
+        panel->CopyAllWorking();
+        const QString all = QApplication::clipboard()->text();
+        QVERIFY(all.startsWith(QStringLiteral("用M/V计算P\n质量M(kg): 'x'")));
+        QCOMPARE(all.count(QStringLiteral("用M/V计算P")), 50);
+
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("计算过程"));
+        QAccessibleInterface *first = heard->child(0);
+        QVERIFY(first);
+        QCOMPARE(first->text(QAccessible::Name), list->item(0)->text());
+        Click(&form, "BtnEnglish");
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Working"));
+    }
+};
+
+QTEST_MAIN(WorkingTest)
+#include "working_test.moc"

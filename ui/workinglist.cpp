@@ -1,0 +1,72 @@
+#include "ui/workinglist.h"
+
+#include "core/graph.h"
+#include "core/workinglog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
+namespace veltrix::ui {
+
+WorkingList::WorkingList(QWidget *parent) : QListWidget(parent)
+{
+    setObjectName(QStringLiteral("WorkingList"));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setWordWrap(true);
+    setResizeMode(QListView::Adjust);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setAlternatingRowColors(true);
+    setTextElideMode(Qt::ElideNone);
+    SetLanguage(UiLanguage::Chinese);
+}
+
+void WorkingList::SetLanguage(UiLanguage language)
+{
+    setAccessibleName(graph::Text(language, "计算过程", "Working"));
+}
+
+void WorkingList::Show(const WorkingLog &log)
+{
+    clear();
+    for (const QString &entry : log.Entries()) {
+        auto *item = new QListWidgetItem(entry, this);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    if (count() > 0)
+        setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    scrollToTop();
+}
+
+QString WorkingList::SelectedText() const
+{
+    QString text;
+    for (int row = 0; row < count(); ++row) {
+        if (!item(row)->isSelected())
+            continue;
+        if (!text.isEmpty())
+            text += u'\n';
+        text += item(row)->text() + u'\n';
+    }
+    return text;
+}
+
+void WorkingList::CopySelected() const
+{
+    const QString text = SelectedText();
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
+}
+
+void WorkingList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelected();
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+} // namespace veltrix::ui

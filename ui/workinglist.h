@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/language.h"
+
+#include <QListWidget>
+
+namespace veltrix {
+class WorkingLog;
+}
+
+namespace veltrix::ui {
+
+// The working of a dialog's last presses, newest first, one item per press
+// with its lines. Items can be selected and copied (Ctrl+C); its accessible
+// name is "计算过程"/"Working" and each item's text is the entry's text.
+class WorkingList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit WorkingList(QWidget *parent = nullptr);
+
+    void Show(const WorkingLog &log);
+    void SetLanguage(UiLanguage language);
+
+    // The selected entries, newest first, as Copy puts them on the clipboard.
+    QString SelectedText() const;
+    void CopySelected() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace veltrix::ui
