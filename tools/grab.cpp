@@ -1,7 +1,8 @@
 // Saves a picture of every window in both languages, for looking at the
 // layout: grab OUTDIR [WINDOW...]
 // With --graphs first, saves instead every dialog that has a graph panel with
-// the panel open, after an ordinary and a degenerate set of values:
+// the panel (picture and working) open, after an ordinary and a degenerate
+// set of values:
 // grab --graphs OUTDIR [WINDOW...]
 #include "app/forms.h"
 #include "app/frmmain.h"
@@ -48,6 +49,11 @@ const GraphSets kSets[] = {
      {"EditFX=3", "EditFY=4", "EditFZ=5", "BtnCalcF", "BtnCalcAngleXY", "BtnCalcAngleXYZ"},
      {"EditFX=0", "EditFY=0", "EditFZ=0", "BtnCalcF"}},
     {"FrmFTotal", {"BtnCalc"}, {"BtnClearInput", "BtnCalc"}},
+    {"FrmCalcForce", {"EditM=3", "EditA=-2", "BtnCalcF", "BtnCalcA"}, {"EditM=0", "BtnCalcA"}},
+    {"FrmCalcMVEv", {"EditM=2", "EditV=3", "BtnCalcP", "BtnCalcEv"}, {"EditV=abc", "BtnCalcM"}},
+    {"FrmCalcFtMv",
+     {"EditM=2", "EditV=3", "EditT=4", "BtnCalcF", "BtnCalcP"},
+     {"EditF=0", "BtnCalcT"}},
 };
 
 void Run(QWidget *window, const QStringList &steps)
@@ -63,6 +69,8 @@ void Run(QWidget *window, const QStringList &steps)
 
 void GrabGraphs(const QString &out, const QStringList &only, veltrix::TFrmMain *main)
 {
+    // A press that faults is grabbed with its working; its box is not shown.
+    veltrix::ui::Application::SetBoxHook([](const veltrix::ui::BoxRequest &) {});
     for (const char *language : {"zh", "en"}) {
         if (QByteArray(language) == "en")
             main->MnuEnglishClick();

@@ -19,6 +19,8 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace veltrix::ui {
 namespace {
 
@@ -43,8 +45,8 @@ GraphPanel::GraphPanel(QWidget *parent)
     panelLayout->setContentsMargins(4, 4, 4, 4);
     panelLayout->addWidget(splitter_);
     splitter_->setChildrenCollapsible(false);
-    splitter_->setStretchFactor(0, 2);
-    splitter_->setStretchFactor(1, 1);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
     layout_->setContentsMargins(0, 0, 0, 0);
     reason_->setObjectName(QStringLiteral("GraphReason"));
     reason_->setWordWrap(true);
@@ -60,6 +62,18 @@ void GraphPanel::SetLanguage(UiLanguage language)
     language_ = language;
     setAccessibleName(Text(language, "图示", "Graph"));
     working_->SetLanguage(language);
+}
+
+void GraphPanel::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (splitSet_ || height() <= 0)
+        return;
+    // The picture keeps most of the room; the working starts with a third of
+    // it, enough for a few entries, and the user may move the split.
+    const int working = std::clamp(height() / 3, 110, 200);
+    splitter_->setSizes({height() - working, working});
+    splitSet_ = true;
 }
 
 void GraphPanel::SetPictureShown(bool shown)

@@ -56,6 +56,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Shows one of the picture parts and hides the others.
@@ -71,6 +72,7 @@ private:
     QFileDialog *saveDialog_ = nullptr;
     QString lastName_;
     QString allWorking_;
+    bool splitSet_ = false;
     UiLanguage language_ = UiLanguage::Chinese;
 };
 
