@@ -10,6 +10,8 @@
 #include "ui/guard.h"
 #include "ui/longwork.h"
 
+#include <QScopeGuard>
+
 namespace veltrix {
 namespace {
 
@@ -270,6 +272,7 @@ void TFrmFTotal::AddReportWorking(std::size_t forces, bool summed, const QString
         const DomainErrorHook shown = SetDomainErrorHook([&domain](const char *function) {
             domain = QStringLiteral("%1: DOMAIN error").arg(QLatin1StringView(function));
         });
+        const auto restore = qScopeGuard([&shown] { SetDomainErrorHook(shown); });
         int next = 0;
         try {
             SummaryValues({Fx, Fy, Fz}, [&](int index, double value) {
@@ -285,7 +288,6 @@ void TFrmFTotal::AddReportWorking(std::size_t forces, bool summed, const QString
             working.Step(3 + next);
             working.Fault(ui::Application::ErrorText(QString::fromUtf8(error.what())));
         }
-        SetDomainErrorHook(shown);
     }
     AddWorking(BtnCalc, working);
 }

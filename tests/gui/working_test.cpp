@@ -273,6 +273,23 @@ private slots:
         QCOMPARE(force.Graph()->Panel()->Working()->accessibleName(), QStringLiteral("Working"));
     }
 
+    // The calculators without a picture: the toggle shows the working alone
+    // and gives the dialog its designed size back.
+    void workingAloneKeepsTheDesignedSize()
+    {
+        for (const char *name : {"FrmCalcForce", "FrmCalcMVEv", "FrmCalcFtMv"}) {
+            const auto form = Shown(QString::fromLatin1(name));
+            const QSize designed = form->size();
+            Click(form.get(), "BtnGraph");
+            ui::GraphPanel *panel = form->Graph()->Panel();
+            QVERIFY(panel->Working()->isVisible());
+            QVERIFY(!panel->PictureWidget()->isVisible());
+            QCOMPARE(form->size(), QSize(designed.width() + panel->width(), designed.height()));
+            Click(form.get(), "BtnGraph");
+            QCOMPARE(form->size(), designed);
+        }
+    }
+
     // Kept while the dialog lives, the last 50, also while the panel is
     // hidden; shown newest first; copied one by one or all; heard by screen
     // readers.
