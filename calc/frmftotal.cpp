@@ -270,7 +270,7 @@ void TFrmFTotal::AddReportWorking(std::size_t forces, bool summed, const QString
         }
         QString domain;
         const DomainErrorHook shown = SetDomainErrorHook([&domain](const char *function) {
-            domain = QStringLiteral("%1: DOMAIN error").arg(QLatin1StringView(function));
+            domain = ui::Application::DomainErrorText(function);
         });
         const auto restore = qScopeGuard([&shown] { SetDomainErrorHook(shown); });
         int next = 0;

@@ -65,11 +65,16 @@ void Application::Initialise()
     // A domain error of sqrt or asin shows its own box, captioned with the
     // executable's file name, and the formula goes on with NaN.
     SetDomainErrorHook([](const char *function) {
-        MessageBox({QStringLiteral("%1: %2 error").arg(QString::fromLatin1(function),
-                                                      QStringLiteral("DOMAIN")),
+        MessageBox({DomainErrorText(function),
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
                     BoxIcon::Critical});
     });
+}
+
+QString Application::DomainErrorText(const char *function)
+{
+    return QStringLiteral("%1: %2 error")
+        .arg(QString::fromLatin1(function), QStringLiteral("DOMAIN"));
 }
 
 QString Application::ErrorText(const QString &message)

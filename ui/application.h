@@ -32,6 +32,8 @@ public:
     // The error display: critical box captioned with the title, one OK, the
     // message ended by "." unless it ends in "." or a character of lower code.
     static void ShowError(const QString &message);
+    // The text of the box a math function's domain error shows.
+    static QString DomainErrorText(const char *function);
     static QString ErrorText(const QString &message);
 
     // A message box modal for the whole application.

@@ -83,7 +83,7 @@ public:
         previous_ = SetDomainErrorHook([this, &working](const char *function) {
             if (previous_)
                 previous_(function);
-            working.Remark(QStringLiteral("%1: DOMAIN error").arg(QLatin1StringView(function)));
+            working.Remark(Application::DomainErrorText(function));
         });
     }
     ~DomainNotes() { SetDomainErrorHook(std::move(previous_)); }

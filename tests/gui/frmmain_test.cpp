@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -219,6 +220,11 @@ private slots:
             QCOMPARE(Action(f.FrmMain, "MnuExit"), QStringLiteral("退出本软件E&xit"));
             QCOMPARE(f.FrmCalcForce->windowTitle(),
                      QStringLiteral("力的简单计算Force Simple Calc"));
+            // Its working (and the working's button) follows the language.
+            QCOMPARE(f.FrmCalcForce->Graph()->Language(),
+                     english ? UiLanguage::English : UiLanguage::Chinese);
+            QCOMPARE(f.FrmCalcForce->Graph()->Button()->text(),
+                     english ? QStringLiteral("Graph") : QStringLiteral("图示"));
             f.FrmMain->findChild<QMenu *>("MnuSetup")->popup(QPoint(0, 0));
             QCOMPARE(f.FrmMain->findChild<QAction *>("MnuEnglish")->isChecked(), english);
             QCOMPARE(f.FrmMain->findChild<QAction *>("MnuChinese")->isChecked(), !english);
