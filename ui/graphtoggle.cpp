@@ -16,7 +16,6 @@ GraphToggle::GraphToggle(QDialog *dialog, QRect buttonPlace, int panelWidth, Dra
     button_->setText(QStringLiteral("图示"));
     button_->setGeometry(buttonPlace);
     button_->setAutoDefault(false);
-    button_->setCheckable(true);
     Connect(button_, &QPushButton::clicked, this, &GraphToggle::Toggle);
 }
 
@@ -41,7 +40,6 @@ void GraphToggle::Toggle()
         panel_->show();
         Redraw();
     }
-    button_->setChecked(Showing());
 }
 
 void GraphToggle::Redraw()

@@ -307,7 +307,13 @@ private slots:
         QCOMPARE(form.Graph()->Log().Entries().size(), WorkingLog::kKept);
         QVERIFY(!form.Graph()->Panel());
 
-        Click(&form, "BtnGraph");
+        // A screen reader finds the button by its caption and presses it.
+        QAccessibleInterface *button =
+            QAccessible::queryAccessibleInterface(form.Graph()->Button());
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("图示"));
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(form.Graph()->Showing()); // pressed as the user sees it, after a moment
         ui::GraphPanel *panel = form.Graph()->Panel();
         QVERIFY(!panel->PictureWidget()->isVisible());
         ui::WorkingList *list = panel->Working();
