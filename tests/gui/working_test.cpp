@@ -126,12 +126,20 @@ private slots:
             "BtnCalcAngleXYZ",
             {"用Fx、Fy和Fzj计算AngleXYZ(rad)", "r = √(Fx² + Fy² + Fz²) = √(0² + 0² + 0²) = 0",
              "AngleTotal = arcsin(Fz / r) = arcsin(0 / 0) → Invalid floating point operation."});
+        row("3D bad Fx", "FrmCalc3DForce", {"EditFX=1e5x"}, "BtnCalcF",
+            {"用Fx、Fy和Fz计算F",
+             "X方向上的力分量Fx(N): '1e5x' is not a valid floating point value."});
         row("momentum P and Ev", "FrmCalcMVEv", {"EditM=2", "EditV=3"}, "BtnCalcP",
             {"根据质量m和速度v计算动量P/动能Ev", "P = m·v = 2 × 3 = 6",
              "Ev = 0.5·m·v² = 0.5 × 2 × 3² = 9"});
         row("momentum Ev overflows", "FrmCalcMVEv", {"EditM=1E300", "EditV=1E10"}, "BtnCalcP",
             {"根据质量m和速度v计算动量P/动能Ev",
              "P = m·v = 1E300 × 10000000000 → Floating point overflow."});
+        row("momentum bad speed", "FrmCalcMVEv", {"EditV=--1"}, "BtnCalcM",
+            {"根据速度v和动量P计算质量m",
+             "速度v（m/s）： '--1' is not a valid floating point value."});
+        row("impulse T without force", "FrmCalcFtMv", {"EditM=2", "EditV=3", "EditF=0"}, "BtnCalcT",
+            {"用F/M/V计算T", "T = M·V / F = 2 × 3 / 0 → Floating point division by zero."});
         row("impulse F", "FrmCalcFtMv", {"EditM=2", "EditV=3", "EditT=4"}, "BtnCalcF",
             {"用M/V/T计算F", "F = M·V / T = 2 × 3 / 4 = 1.5"});
         row("impulse bad time", "FrmCalcFtMv", {"EditT=1,5"}, "BtnCalcF",
@@ -152,6 +160,12 @@ private slots:
             {"用V0/a计算S", "S = V0² / (2·|A|) = 10² / (2 × |(-2)|) = 25"});
         row("dec T of no deceleration", "FrmCalcDec", {"EditV0=10", "EditA=0"}, "BtnCalcT",
             {"用V0/a计算T", "T = V0 / |A| = 10 / |0| → Floating point division by zero."});
+        row("dec bad A", "FrmCalcDec", {"EditA=a"}, "BtnCalcV",
+            {"用V0/T/a计算V", "加速度a(m/s&2): 'a' is not a valid floating point value."});
+        row("fall G at no time", "FrmCalcFall", {"EditH0=1", "EditT=0"}, "BtnCalcG",
+            {"用T/H0计算g", "G = 2·H0 / T² = 2 × 1 / 0² → Floating point division by zero."});
+        row("fall bad H0", "FrmCalcFall", {"EditH0= "}, "BtnCalcT",
+            {"用H0/g计算T", "初始下落高度H0(m): ' ' is not a valid floating point value."});
         row("fall T", "FrmCalcFall", {"EditH0=19.6", "EditG=9.8"}, "BtnCalcT",
             {"用H0/g计算T", "T = √(2·H0 / G) = √(2 × 19.6 / 9.8) = 2"});
         row("fall T below ground", "FrmCalcFall", {"EditH0=-19.6", "EditG=9.8"}, "BtnCalcT",
@@ -160,6 +174,10 @@ private slots:
             {"用H0/V0/G计算H", "H = V0² / (2·G) + H0 = 9.8² / (2 × 9.8) + 1 = 5.9"});
         row("up Tpeak without gravity", "FrmCalcUp", {"EditV0=0", "EditG=0"}, "BtnCalcTpeak",
             {"用V0/G计算Tpeak", "Tpeak = V0 / G = 0 / 0 → Invalid floating point operation."});
+        row("up bad G", "FrmCalcUp", {"EditG=g"}, "BtnCalcVyt",
+            {"用V0/G/T计算Vyt", "重力加速度G(m/s^2): 'g' is not a valid floating point value."});
+        row("throw T without gravity", "FrmCalcThrow", {"EditVy0=5", "EditG=0"}, "BtnCalcT",
+            {"用Vy0/g计算T", "T = 2·Vy0 / G = 2 × 5 / 0 → Floating point division by zero."});
         row("throw L", "FrmCalcThrow", {"EditV0=10", "EditA=0.523598775598299", "EditG=9.8"},
             "BtnCalcL",
             {"用V0/A/G计算L",
