@@ -10,6 +10,21 @@
 #include <future>
 #include <new>
 
+// Scintilla's loader, declared as its ILoader.h of the 3.x line declares it
+// (the editor's package does not ship that header): a new document filled
+// before any editor shows it. The functions must be these, in this order.
+class ILoader {
+public:
+    virtual int Release() = 0;
+    // Returns 0, or a status telling that the memory ran out.
+    virtual int AddData(const char *data, std::ptrdiff_t length) = 0;
+    // The document, with the loader's reference.
+    virtual void *ConvertToDocument() = 0;
+
+protected:
+    ~ILoader() = default;
+};
+
 namespace veltrix::ui {
 namespace {
 
@@ -22,24 +37,9 @@ constexpr std::chrono::milliseconds kPoll(10);
 
 } // namespace
 
-// Scintilla's loader (its ILoader.h of the 3.x line, which the editor's
-// package does not ship): a new document filled before any editor shows it.
-// Its functions must be declared exactly so, in this order.
-class TextBuilder::Loader {
-public:
-    virtual int Release() = 0;
-    // Returns 0, or a status telling that the memory ran out.
-    virtual int AddData(const char *data, std::ptrdiff_t length) = 0;
-    // The document, with the loader's reference.
-    virtual void *ConvertToDocument() = 0;
-
-protected:
-    ~Loader() = default;
-};
-
 TextBuilder::TextBuilder(QsciScintillaBase &editor)
     : editor_(editor),
-      loader_(reinterpret_cast<Loader *>( // NOLINT(performance-no-int-to-ptr)
+      loader_(reinterpret_cast<ILoader *>( // NOLINT(performance-no-int-to-ptr)
           editor.SendScintilla(QsciScintillaBase::SCI_CREATELOADER, 0UL,
                                long{QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE})))
 {

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class QsciScintillaBase;
+class ILoader;
 
 namespace veltrix::ui {
 
@@ -37,11 +38,10 @@ public:
     void *Finish();
 
 private:
-    class Loader;
     bool Load();
 
     QsciScintillaBase &editor_;
-    Loader *loader_;
+    ILoader *loader_;
     QList<QByteArray> parts_; // the text, in order; the last one may grow
     bool growing_ = false;    // the last part is a copy that takes more text
     qsizetype size_ = 0;
