@@ -45,6 +45,12 @@ TextBuilder::TextBuilder(QsciScintillaBase &editor)
 {
     if (!loader_)
         throw std::bad_alloc();
+    // Making a loader also starts the editor's record of the lines it shows
+    // afresh, as if a new text were shown (Scintilla 3.10): it would show the
+    // first line only. A change of code page has it take them all again.
+    const long codePage = editor.SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, codePage == 0 ? static_cast<unsigned long>(QsciScintillaBase::SC_CP_UTF8) : 0UL);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, static_cast<unsigned long>(codePage));
 }
 
 TextBuilder::~TextBuilder()
