@@ -47,10 +47,11 @@ TextBuilder::TextBuilder(QsciScintillaBase &editor)
         throw std::bad_alloc();
     // Making a loader also starts the editor's record of the lines it shows
     // afresh, as if a new text were shown (Scintilla 3.10): it would show the
-    // first line only. A change of code page has it take them all again.
-    const long codePage = editor.SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE);
-    editor.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, codePage == 0 ? static_cast<unsigned long>(QsciScintillaBase::SC_CP_UTF8) : 0UL);
-    editor.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, static_cast<unsigned long>(codePage));
+    // first line only. Showing its text anew has it take them all again.
+    void *shown = editor.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDOCPOINTER);
+    editor.SendScintilla(QsciScintillaBase::SCI_ADDREFDOCUMENT, 0UL, shown);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, shown);
+    editor.SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, shown);
 }
 
 TextBuilder::~TextBuilder()
