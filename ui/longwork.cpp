@@ -50,11 +50,11 @@ bool LongWork::Continue(qint64 done, qint64 total)
 {
     if (outer_) // work inside other work: the outer one shows and answers
         return outer_->Continue(done, total) && !cancelled_;
-    if (cancelled_)
-        return false;
+    // The event loop goes on turning after a cancel, for work that has to
+    // end all the same.
     const qint64 now = clock_.elapsed();
     if (now - lastTurn_ < sliceMs)
-        return true;
+        return !cancelled_;
     if (blocked_.isEmpty() && !focus_)
         BlockWindow();
     if (now >= showProgressMs)

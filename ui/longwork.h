@@ -28,7 +28,8 @@ public:
     LongWork &operator=(const LongWork &) = delete;
 
     // Between two slices: `done` of `total` (any unit; total 0 when not
-    // known). Returns false once the user has cancelled.
+    // known). Returns false once the user has cancelled; work that cannot
+    // stop at that point may go on calling it, the window answering.
     bool Continue(qint64 done, qint64 total);
     bool Cancelled() const { return cancelled_; }
 

@@ -3,6 +3,7 @@
 #include "core/textfilereader.h"
 #include "core/textfilewriter.h"
 #include "ui/longwork.h"
+#include "ui/textbuilder.h"
 
 #include <QAccessible>
 #include <QScrollBar>
@@ -18,12 +19,18 @@ constexpr qint64 kPieceBytes = qint64(1) << 20;
 // Larger changes tell screen readers that the text changed, without the text.
 constexpr qsizetype kAccessibleTextChange = 1 << 16;
 constexpr int kTextMargin = 4;
+// Adding that makes the text larger builds it apart instead of in place.
+constexpr qsizetype kInPlaceBytes = qsizetype(1) << 20;
 
 } // namespace
 
-TextArea::TextArea(QWidget *parent) : QsciScintilla(parent), widths_(font())
+TextArea::TextArea(QWidget *parent)
+    : QsciScintilla(parent), firstDocument_(SendScintillaPtrResult(SCI_GETDOCPOINTER)),
+      widths_(font())
 {
-    SetUpDocument();
+    // The text lives in documents of its own, without style bytes.
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, firstDocument_);
+    TakeDocument(TextBuilder(*this).Finish());
     for (int margin = 0; margin < 3; ++margin)
         setMarginWidth(margin, 0);
     SendScintilla(SCI_SETMARGINLEFT, 0UL, long{kTextMargin});
@@ -31,14 +38,30 @@ TextArea::TextArea(QWidget *parent) : QsciScintilla(parent), widths_(font())
     SendScintilla(SCI_SETHSCROLLBAR, 0UL);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setWrapVisualFlags(WrapFlagNone);
+    // No notes under lines: a new text need not measure its lines for them.
+    setAnnotationDisplay(AnnotationHidden);
     ApplyFont();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &TextArea::Modified);
+}
+
+TextArea::~TextArea()
+{
+    if (SendScintillaPtrResult(SCI_GETDOCPOINTER) != firstDocument_)
+        SendScintilla(SCI_SETDOCPOINTER, 0UL, firstDocument_);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, firstDocument_);
 }
 
 void TextArea::SetUpDocument()
 {
     setUtf8(true);
     setEolMode(EolUnix);
+}
+
+void TextArea::TakeDocument(void *document)
+{
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+    SetUpDocument();
 }
 
 void TextArea::ApplyFont()
@@ -81,6 +104,8 @@ bool TextArea::focusNextPrevChild(bool next)
 
 void TextArea::UpdateWrap()
 {
+    if (filling_) // decided once the text is there
+        return;
     // The width beside the scroll bar, which always shows: it does not
     // depend on what the wrap mode does to the scroll bars meanwhile.
     const int room =
@@ -194,7 +219,6 @@ void TextArea::LoadFromFile(const QString &path)
     Filling filling(*this, Filling::Replace);
     if (!work.Continue(0, file.Size()))
         return;
-    filling.Reserve(file.Size()); // most lists are ASCII: as many bytes as in the file
     while (!file.AtEnd()) {
         filling.Append(file.ReadPiece(kPieceBytes));
         if (!work.Continue(file.BytesRead(), file.Size()))
@@ -207,44 +231,73 @@ void TextArea::LoadFromFile(const QString &path)
 
 TextArea::Filling::Filling(TextArea &area, Mode mode) : area_(area), mode_(mode)
 {
+    if (mode == Replace)
+        BuildApart();
     area_.filling_ = true;
-    // Neither a notice per piece nor wrapping while it fills.
+    // No notice per piece.
     area_.SendScintilla(SCI_SETMODEVENTMASK, 0UL);
-    area_.SetWrap(false);
-    if (mode == Replace) {
-        oldDocument_ = area_.document();
-        area_.setDocument(QsciDocument());
-        area_.SetUpDocument();
-        area_.widths_.Reset();
-    } else {
-        oldLength_ = area_.Utf8().size();
+    if (mode == Add) {
+        oldLength_ = area_.SendScintilla(SCI_GETLENGTH);
         separate_ = oldLength_ > 0 && area_.Utf8().back() != '\n';
+        area_.SetWrap(false); // no wrapping while it fills in sight
     }
     area_.SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
 }
 
+void TextArea::Filling::BuildApart()
+{
+    auto builder = std::make_unique<TextBuilder>(area_);
+    LineWidths widths = area_.widths_;
+    if (mode_ == Replace)
+        widths.Reset();
+    else // the text so far, the lines added in place with it
+        builder->Refer(area_.Utf8());
+    builder_ = std::move(builder);
+    widths_.emplace(std::move(widths));
+}
+
 void TextArea::Filling::Reserve(qsizetype bytes)
 {
-    area_.SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(area_.Utf8().size() + bytes + 1));
+    if (!builder_ && area_.SendScintilla(SCI_GETLENGTH) + bytes > kInPlaceBytes)
+        BuildApart();
 }
 
 void TextArea::Filling::Append(QStringView text)
 {
     if (text.isEmpty())
         return;
-    if (separate_ && !appended_)
-        area_.AppendUtf8("\n");
-    area_.AppendUtf8(text.toUtf8());
+    // After a last line without a break the lines start on a line of their
+    // own, and the last added line has no break: each piece's break waits
+    // for more text.
+    const bool prefix = separate_ && (!appended_ || breakHeld_);
+    if (separate_) {
+        breakHeld_ = text.back() == u'\n';
+        if (breakHeld_)
+            text.chop(1);
+    }
+    QByteArray utf8 = text.toUtf8();
+    if (prefix)
+        utf8.prepend('\n');
     appended_ = true;
-    endsWithBreak_ = text.back() == u'\n';
+    if (!builder_ && area_.SendScintilla(SCI_GETLENGTH) + utf8.size() > kInPlaceBytes)
+        BuildApart();
+    if (builder_) {
+        widths_->Add(utf8);
+        builder_->Add(utf8);
+    } else {
+        area_.AppendUtf8(utf8);
+    }
 }
 
 void TextArea::Filling::Commit()
 {
-    if (separate_ && appended_ && endsWithBreak_)
-        area_.SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(area_.Utf8().size() - 1),
-                            1L);
-    oldDocument_ = QsciDocument(); // the old text goes
+    if (builder_) {
+        void *document = builder_->Finish();
+        builder_.reset();
+        area_.SetWrap(false); // wrapped when needed, once it is shown
+        area_.TakeDocument(document);
+        area_.widths_ = std::move(*widths_);
+    }
     done_ = true;
     Finish();
 }
@@ -253,17 +306,12 @@ TextArea::Filling::~Filling()
 {
     if (done_)
         return;
-    if (mode_ == Replace) {
-        area_.setDocument(oldDocument_);
-        // Putting a kept document back takes a reference the editor's
-        // wrapper took when it was put aside and never gives back.
-        area_.SendScintilla(SCI_RELEASEDOCUMENT, 0UL,
-                            area_.SendScintillaPtrResult(SCI_GETDOCPOINTER));
-        area_.widths_.Add(area_.Utf8());
-    } else {
+    builder_.reset(); // the text built apart goes
+    // The lines added in place go.
+    const long length = area_.SendScintilla(SCI_GETLENGTH);
+    if (mode_ == Add && length > oldLength_)
         area_.SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(oldLength_),
-                            static_cast<long>(area_.Utf8().size() - oldLength_));
-    }
+                            length - oldLength_);
     appended_ = false;
     Finish();
 }

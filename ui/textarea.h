@@ -2,14 +2,18 @@
 
 #include "ui/linewidths.h"
 
-#include <Qsci/qscidocument.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
+#include <memory>
+#include <optional>
+
 namespace veltrix::ui {
+
+class TextBuilder;
 
 // A multi-line text area (wrapping at its width, vertical scroll bar, Tab
 // moves the focus) whose text is a list of lines, with add-a-line, clear,
@@ -21,6 +25,9 @@ class TextArea : public QsciScintilla {
     Q_OBJECT
 public:
     explicit TextArea(QWidget *parent = nullptr);
+    ~TextArea() override;
+    TextArea(const TextArea &) = delete;
+    TextArea &operator=(const TextArea &) = delete;
 
     // The text with '\n' between lines.
     QString Text() const;
@@ -46,9 +53,11 @@ public:
     qsizetype FilledLines() const;
 
     // Replaces the text, or adds lines by the add-a-line rule, a piece at a
-    // time. The area shows the pieces as they come; a filling destroyed
-    // before Commit() puts the old text back. Replacing fills a new text
-    // (document) and keeps the old one aside until then.
+    // time; a filling destroyed before Commit() leaves the old text. Adding
+    // to a short text shows the pieces as they come. A replacement, and
+    // adding that makes the text large, build the new text apart
+    // (TextBuilder), large texts away from the interface thread, and show it
+    // at Commit(); the old text stays in sight until then.
     class Filling {
     public:
         enum Mode { Replace, Add };
@@ -57,22 +66,24 @@ public:
         Filling(const Filling &) = delete;
         Filling &operator=(const Filling &) = delete;
 
-        // Makes room at once for about `bytes` more of UTF-8 text, instead
-        // of growing a step at a time.
+        // Tells that about `bytes` more of UTF-8 text will come: adding
+        // that makes the text large builds it apart from the start.
         void Reserve(qsizetype bytes);
         void Append(QStringView text);
         void Commit();
 
     private:
+        void BuildApart();
         void Finish();
 
         TextArea &area_;
         Mode mode_;
-        QsciDocument oldDocument_; // Replace: the old text, kept aside whole
-        qsizetype oldLength_ = 0;  // Add: where the added text starts
-        bool separate_ = false;    // the old text has lines and no break at its end
+        std::unique_ptr<TextBuilder> builder_; // the new text, when built apart
+        std::optional<LineWidths> widths_;     // its line widths
+        qsizetype oldLength_ = 0;              // Add: where the added text starts
+        bool separate_ = false;                // the old text has lines and no break at its end
+        bool breakHeld_ = false; // separate_: the last piece's break, added before more text
         bool appended_ = false;
-        bool endsWithBreak_ = false;
         bool done_ = false;
     };
 
@@ -90,7 +101,13 @@ private:
     void AppendUtf8(QByteArrayView bytes);
     // The text's own settings, for a new text.
     void SetUpDocument();
+    // Shows `document` (a reference the caller held) instead of the text,
+    // which goes.
+    void TakeDocument(void *document);
 
+    // The editor's first document, which its wrapper keeps a note of and
+    // expects to find shown when the editor goes.
+    void *firstDocument_;
     LineWidths widths_;
     bool filling_ = false;
 };

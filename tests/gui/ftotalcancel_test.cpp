@@ -1,7 +1,8 @@
 // Long work in the force composition dialog: progress with Cancel for a load,
-// a report and a save, and what stays unchanged when the user cancels; small
-// lists show no progress at all. The timing is set so that every slice turns
-// the event loop and shows the progress at once.
+// a report and a save, and what stays unchanged when the user cancels; the
+// window answering after a cancel; small lists show no progress at all. The
+// timing is set so that every slice turns the event loop and shows the
+// progress at once.
 #include "calc/frmftotal.h"
 #include "gui/guitest.h"
 #include "ui/longwork.h"
@@ -177,6 +178,22 @@ private slots:
         QVERIFY(report.contains(u"\n序号[29999],x=29999.5,y=-2,z=3\n合力Fx=450000000\n"_qs));
         QCOMPARE(form.Fx, 450000000.0);
         QVERIFY(!form.PnlProgress->isVisible());
+    }
+
+    // Work that has to end after a cancel (a text put in at once) keeps the
+    // window answering until it does.
+    void windowAnswersAfterCancel()
+    {
+        TFrmFTotal form;
+        form.show();
+        ui::LongWork work(&form);
+        QVERIFY(work.Continue(0, 2));
+        QVERIFY(form.PnlProgress->isVisible());
+        QTest::mouseClick(form.PnlProgress->BtnCancel, Qt::LeftButton);
+        bool turned = false;
+        QTimer::singleShot(0, &form, [&] { turned = true; });
+        QVERIFY(!work.Continue(1, 2));
+        QVERIFY(turned);
     }
 
     // The everyday list: done at once, no progress, the event loop never

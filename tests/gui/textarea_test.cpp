@@ -16,6 +16,19 @@
 
 using namespace veltrix;
 
+namespace {
+
+// `count` lines "i,i,i" from i = `first` on, each ended by a break.
+QString Lines(int first, int count)
+{
+    QString text;
+    for (int i = first; i < first + count; ++i)
+        text += QStringLiteral("%1,%1,%1\n").arg(i);
+    return text;
+}
+
+} // namespace
+
 class TextAreaTest : public QObject {
     Q_OBJECT
 private slots:
@@ -78,6 +91,69 @@ private slots:
         loaded.LoadFromFile(path);
         QCOMPARE(loaded.Text(), text);
         QCOMPARE(loaded.FilledLines(), 3);
+    }
+
+    // Fillings past a megabyte: the new text is built apart (its document
+    // filled on a worker thread) and takes the old one's place at once;
+    // adding to a short text that grows large goes on apart with the lines
+    // added in place so far. The old text stays in sight, every line of it,
+    // meanwhile; a filling dropped halfway leaves it as it was.
+    void largeFillings_data()
+    {
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QList<int>>("pieces"); // the lines of each piece
+        QTest::newRow("replace") << false << "old\nold\n" << QList<int>{200000};
+        QTest::newRow("replace in many pieces") << false << "old" << QList<int>{1, 70000, 130000};
+        QTest::newRow("add after a break") << true << "old\nold\n" << QList<int>{30000, 200000};
+        QTest::newRow("add after no break") << true << "就绪" << QList<int>{1000, 200000, 1};
+        QTest::newRow("add to a large text") << true << Lines(0, 100000) << QList<int>{2};
+    }
+    void largeFillings()
+    {
+        QFETCH(bool, add);
+        QFETCH(QString, before);
+        QFETCH(QList<int>, pieces);
+        const auto mode = add ? ui::TextArea::Filling::Add : ui::TextArea::Filling::Replace;
+        QStringList texts;
+        for (int line = 0; const int count : pieces) {
+            texts.append(Lines(line, count));
+            line += count;
+        }
+        const QString added = texts.join(QString());
+        const QString expected = !add                     ? added
+                                 : before.endsWith(u'\n') ? before + added
+                                                          : before + u'\n' + added.chopped(1);
+        for (const bool commit : {false, true}) {
+            ui::TextArea area;
+            area.resize(417, 169);
+            area.show();
+            area.SetText(before);
+            // The line shown last, counted from 0: the last line of the text.
+            const auto lastShown = [&] {
+                return area.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE,
+                                          static_cast<unsigned long>(area.lines() - 1));
+            };
+            {
+                ui::TextArea::Filling filling(area, mode);
+                for (const QString &text : texts)
+                    filling.Append(text);
+                if (!add)
+                    QCOMPARE(lastShown(), before.count(u'\n'));
+                if (commit)
+                    filling.Commit();
+            }
+            const QString after = commit ? expected : before;
+            QCOMPARE(area.Text(), after);
+            QCOMPARE(lastShown(), after.count(u'\n'));
+            area.undo();
+            QCOMPARE(area.Text(), after);
+            QCOMPARE(area.wrapMode(), QsciScintilla::WrapNone);
+            // Still an editable text.
+            area.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+            QTest::keyClicks(&area, u"7,8,9"_qs);
+            QCOMPARE(area.Text(), after + u"7,8,9"_qs);
+        }
     }
 
     void wrapsAtItsWidth()
