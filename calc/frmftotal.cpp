@@ -212,12 +212,16 @@ void TFrmFTotal::WriteReport(UiLanguage language)
     Resultant sums{Fx, Fy, Fz};
     ForceReport report(language, sums, ui::Application::DecimalSeparator());
     QString lines;
-    const auto show = [&] {
+    // A report that ran to its end may still be cancelled while a large
+    // result is put in; one stopped by a fault is shown with it.
+    const auto show = [&](bool cancellable) {
         result.Append(lines);
-        result.Commit();
+        if (!result.Commit(cancellable))
+            return false;
         Fx = sums.Fx;
         Fy = sums.Fy;
         Fz = sums.Fz;
+        return true;
     };
     const QByteArrayView input = MemoInput->Utf8(); // the area takes no input meanwhile
     // A report line holds its force's line, labels and ordinal.
@@ -238,12 +242,13 @@ void TFrmFTotal::WriteReport(UiLanguage language)
         summed = true;
         report.Finish(lines);
     } catch (const ArithmeticError &error) {
-        show();
+        show(false);
         AddReportWorking(report.Forces(), summed,
                          ui::Application::ErrorText(QString::fromUtf8(error.what())));
         throw;
     }
-    show();
+    if (!show(true))
+        return;
     AddReportWorking(report.Forces(), true, QString());
     // Only a report that ran to its end is drawn.
     drawnForces_ = graph::SampleForces(input);

@@ -59,8 +59,12 @@ bool LongWork::Continue(qint64 done, qint64 total)
         BlockWindow();
     if (now >= showProgressMs)
         ShowPanel();
-    if (panel_ && total > 0)
+    if (panel_ && total > 0) {
+        panel_->PrgWork->setRange(0, 100);
         panel_->PrgWork->setValue(static_cast<int>(100 * done / total));
+    } else if (panel_) {
+        panel_->PrgWork->setRange(0, 0); // busy, how long unknown
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     lastTurn_ = clock_.elapsed();
     return !cancelled_;

@@ -224,7 +224,7 @@ void TextArea::LoadFromFile(const QString &path)
         if (!work.Continue(file.BytesRead(), file.Size()))
             return; // the old text comes back
     }
-    filling.Commit();
+    filling.Commit(true);
 }
 
 // ---- Filling ---------------------------------------------------------------
@@ -289,10 +289,12 @@ void TextArea::Filling::Append(QStringView text)
     }
 }
 
-void TextArea::Filling::Commit()
+bool TextArea::Filling::Commit(bool cancellable)
 {
     if (builder_) {
-        void *document = builder_->Finish();
+        void *document = builder_->Finish(cancellable);
+        if (!document)
+            return false; // the old text comes back with the filling's end
         builder_.reset();
         area_.SetWrap(false); // wrapped when needed, once it is shown
         area_.TakeDocument(document);
@@ -300,6 +302,7 @@ void TextArea::Filling::Commit()
     }
     done_ = true;
     Finish();
+    return true;
 }
 
 TextArea::Filling::~Filling()

@@ -70,7 +70,10 @@ public:
         // that makes the text large builds it apart from the start.
         void Reserve(qsizetype bytes);
         void Append(QStringView text);
-        void Commit();
+        // Shows the new text. Returns false, the old text staying, when
+        // `cancellable` and the user cancelled while a large text was put
+        // in at the end.
+        bool Commit(bool cancellable = false);
 
     private:
         void BuildApart();

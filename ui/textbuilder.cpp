@@ -102,20 +102,21 @@ bool TextBuilder::Load()
     return loaded;
 }
 
-void *TextBuilder::Finish()
+void *TextBuilder::Finish(bool cancellable)
 {
     bool loaded = false;
+    bool cancelled = false;
     if (size_ <= kAtOnceBytes) {
         loaded = Load();
     } else {
         // Making room for the text and finding its lines takes a while; the
-        // worker alone touches the parts and the document meanwhile.
+        // worker alone touches the parts and the document meanwhile. It
+        // cannot stop halfway: a cancel waits for it and drops its work.
         std::future<bool> loading = std::async(std::launch::async, [this] { return Load(); });
         LongWork work(&editor_);
-        while (loading.wait_for(kPoll) != std::future_status::ready) {
-            // The text is all there: a cancel comes too late to matter.
-            work.Continue(0, 0);
-        }
+        cancelled = !work.Continue(0, 0);
+        while (loading.wait_for(kPoll) != std::future_status::ready)
+            cancelled = !work.Continue(0, 0) || cancelled;
         loaded = loading.get();
     }
     parts_.clear();
@@ -123,6 +124,8 @@ void *TextBuilder::Finish()
     size_ = 0;
     if (!loaded)
         throw std::bad_alloc();
+    if (cancellable && cancelled)
+        return nullptr; // the loader, and the document with it, goes with the builder
     void *document = loader_->ConvertToDocument();
     loader_ = nullptr;
     return document;

@@ -34,8 +34,9 @@ public:
     // Puts the text into the document, the event loop turning meanwhile
     // (LongWork) when that takes long, and gives the document with one
     // reference held for the caller. Throws std::bad_alloc when the memory
-    // ran out.
-    void *Finish();
+    // ran out. When `cancellable` and the user cancels meanwhile, the
+    // document is dropped once the worker is done and the result is null.
+    void *Finish(bool cancellable = false);
 
 private:
     bool Load();

@@ -160,6 +160,58 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    // A cancel while a large text is put in at the end, the progress busy:
+    // the work waits for it, drops it and leaves everything as it was.
+    void cancelWhileTheTextIsPutIn_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::newRow("load") << u"load"_qs;
+        QTest::newRow("report") << u"report"_qs;
+    }
+    void cancelWhileTheTextIsPutIn()
+    {
+        QFETCH(QString, stage);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"list.txt"_qs);
+        const QString large = List(120000); // beyond what is put in at once
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(large.toLatin1());
+        file.close();
+
+        TFrmFTotal form;
+        form.show();
+        BoxRecorder boxes;
+        Area(&form, "MemoInput")->SetText(stage == u"load"_qs ? u"1,1,1\n"_qs : large);
+        Area(&form, "MemoResult")->SetText(u"old result"_qs);
+        form.Fx = 7;
+        const QString input = Area(&form, "MemoInput")->Text();
+        bool busy = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &form, [&] {
+            if (!busy && form.PnlProgress->isVisible() &&
+                form.PnlProgress->PrgWork->maximum() == 0) {
+                busy = true;
+                QTest::mouseClick(form.PnlProgress->BtnCancel, Qt::LeftButton);
+            }
+        });
+        poll.start(0);
+        if (stage == u"load"_qs)
+            Area(&form, "MemoInput")->LoadFromFile(path);
+        else
+            form.BtnCalcClick();
+        poll.stop();
+
+        QVERIFY(busy);
+        QCOMPARE(Area(&form, "MemoInput")->Text(), input);
+        QCOMPARE(Area(&form, "MemoResult")->Text(), u"old result"_qs);
+        QCOMPARE(form.Fx, 7.0);
+        QCOMPARE(form.Graph()->Log().Entries().size(), size_t(0)); // no working either
+        QCOMPARE(boxes.boxes.size(), 0);
+        QVERIFY(Control(&form, "GrpBox")->isEnabled());
+        QVERIFY(!form.PnlProgress->isVisible());
+    }
+
     // Work that goes through shows its progress and ends as it would have.
     void uncancelledWorkEndsAsAlways()
     {
