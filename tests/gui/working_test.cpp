@@ -21,9 +21,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -349,7 +352,22 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral(
                      "用M/V计算P\nP = M·V = 51 × 1 = 51\n\n用M/V计算P\nP = M·V = 50 × 1 = 50\n"));
-        panel->CopyAllWorking();
+        // A right click on the list opens the panel's menu; Copy all there.
+        QApplication::clipboard()->clear();
+        QStringList offered;
+        QTimer::singleShot(0, list, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    offered << action->text();
+            menu->setActiveAction(menu->actions().last());
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                list->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(list->viewport(), &click);
+        QCOMPARE(offered, (QStringList{"复制", "复制全部"}));
         const QString all = QApplication::clipboard()->text();
         QVERIFY(all.startsWith(QStringLiteral("用M/V计算P\n质量M(kg): 'x'")));
         QCOMPARE(all.count(QStringLiteral("用M/V计算P")), 50);
