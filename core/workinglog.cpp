@@ -9,10 +9,10 @@ void WorkingLog::Add(const QStringList &lines)
         entries_.pop_back();
 }
 
-QString WorkingLog::AllText() const
+QString WorkingLog::Join(const QStringList &entries)
 {
     QString text;
-    for (const QString &entry : entries_) {
+    for (const QString &entry : entries) {
         if (!text.isEmpty())
             text += u'\n';
         text += entry + u'\n';

@@ -18,8 +18,9 @@ public:
     const std::deque<QString> &Entries() const { return entries_; }
     bool Empty() const { return entries_.empty(); }
 
-    // Every entry as plain text, newest first, a blank line between entries.
-    QString AllText() const;
+    // Entries as plain text, in the order given, a blank line between them:
+    // what copying puts on the clipboard.
+    static QString Join(const QStringList &entries);
 
 private:
     std::deque<QString> entries_;

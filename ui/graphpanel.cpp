@@ -84,13 +84,13 @@ void GraphPanel::SetPictureShown(bool shown)
 void GraphPanel::ShowWorking(const WorkingLog &log)
 {
     working_->Show(log);
-    allWorking_ = log.AllText();
 }
 
 void GraphPanel::CopyAllWorking() const
 {
-    if (!allWorking_.isEmpty())
-        QApplication::clipboard()->setText(allWorking_);
+    const QString all = working_->Entries(false);
+    if (!all.isEmpty())
+        QApplication::clipboard()->setText(all);
 }
 
 QWidget *GraphPanel::PictureWidget() const

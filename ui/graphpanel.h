@@ -71,7 +71,6 @@ private:
     VectorDrawing *vectors_ = nullptr;
     QFileDialog *saveDialog_ = nullptr;
     QString lastName_;
-    QString allWorking_;
     bool splitSet_ = false;
     UiLanguage language_ = UiLanguage::Chinese;
 };

@@ -39,22 +39,18 @@ void WorkingList::Show(const WorkingLog &log)
     scrollToTop();
 }
 
-QString WorkingList::SelectedText() const
+QString WorkingList::Entries(bool selectedOnly) const
 {
-    QString text;
-    for (int row = 0; row < count(); ++row) {
-        if (!item(row)->isSelected())
-            continue;
-        if (!text.isEmpty())
-            text += u'\n';
-        text += item(row)->text() + u'\n';
-    }
-    return text;
+    QStringList entries;
+    for (int row = 0; row < count(); ++row)
+        if (!selectedOnly || item(row)->isSelected())
+            entries << item(row)->text();
+    return WorkingLog::Join(entries);
 }
 
 void WorkingList::CopySelected() const
 {
-    const QString text = SelectedText();
+    const QString text = Entries(true);
     if (!text.isEmpty())
         QApplication::clipboard()->setText(text);
 }

@@ -21,8 +21,9 @@ public:
     void Show(const WorkingLog &log);
     void SetLanguage(UiLanguage language);
 
-    // The selected entries, newest first, as Copy puts them on the clipboard.
-    QString SelectedText() const;
+    // The entries shown (or the selected ones), newest first, as Copy puts
+    // them on the clipboard.
+    QString Entries(bool selectedOnly) const;
     void CopySelected() const;
 
 protected:
