@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/graph.h"
+#include "core/motiongraphs.h"
+
+#include <functional>
+#include <vector>
+
+namespace veltrix::graph {
+
+// A value of a moment with its symbol and unit ("x", 6, "m").
+struct Quantity {
+    const char *name;
+    double value;
+    const char *unit;
+};
+
+// A motion at one time t: its quantities, in the order its words say them,
+// and its point on each plot of the motion's graph, in the plots' order (on a
+// plot against time the point at t of its curve, on a path the body's place).
+// A fault of a formula at t leaves `valid` false.
+struct Moment {
+    double t = 0;
+    std::vector<Quantity> quantities;
+    std::vector<Point> points;
+    bool valid = true;
+};
+
+// A motion as its panel plays it, from 0 to End(), the time its curves end
+// at: T, or the landing where the curve is drawn to it. Each quantity at t is
+// computed by the formula its curve is sampled with, so the moment's point
+// lies on the drawn curve.
+class Motion {
+public:
+    using Formula = std::function<Moment(double t)>;
+
+    // A motion with nothing to play.
+    Motion() = default;
+    // `timeAcross[i]` tells whether plot i has the time across (the moment
+    // is a vertical line there) or is a path in space.
+    Motion(double end, std::vector<bool> timeAcross, Formula at);
+
+    // False when there is nothing to play: the end is not a finite number
+    // above 0 (its graph then gives the reason).
+    bool Playable() const;
+    double End() const { return end_; }
+    bool TimeAcross(std::size_t plot) const
+    {
+        return plot < timeAcross_.size() && timeAcross_[plot];
+    }
+    std::size_t Plots() const { return timeAcross_.size(); }
+
+    // The moment at t, held to 0..End(); none when not playable.
+    Moment At(double t) const;
+
+private:
+    double end_ = 0;
+    std::vector<bool> timeAcross_;
+    Formula at_;
+};
+
+// The motions of the five motion dialogs, from the values of their graphs.
+Motion AccelerationMotion(const AccValues &v);
+Motion DecelerationMotion(const DecValues &v);
+Motion FallMotion(const FallValues &v);
+Motion UpMotion(const UpValues &v);
+Motion ThrowMotion(const ThrowValues &v);
+
+// The moment in words, in the interface language and the edit boxes' number
+// text: "t = 1.2 s: x = 6 m, y = 3.33 m, Vx = 5 m/s, Vy = -1.76 m/s".
+QString MomentWords(const Moment &moment, UiLanguage language, QChar separator);
+
+} // namespace veltrix::graph
