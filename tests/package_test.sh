@@ -45,12 +45,16 @@ for f in usr/lib/veltrix/veltrix usr/lib/veltrix/Veltrix.chm usr/bin/veltrix \
   [ -e "$root/$f" ] || fail "$f is not in the package"
 done
 [ "$(readlink "$root/usr/bin/veltrix")" = ../lib/veltrix/veltrix ] || fail "/usr/bin/veltrix link"
+grep -qx 'License: GPL-3+' "$root/usr/share/doc/veltrix/copyright" ||
+  fail "the copyright file does not state GPL-3+"
 grep -qx 'Exec=/usr/lib/veltrix/veltrix' "$root/usr/share/applications/veltrix.desktop" ||
   fail "desktop entry does not run /usr/lib/veltrix/veltrix"
 desktop-file-validate "$root/usr/share/applications/veltrix.desktop" || fail "desktop-file-validate"
 metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
 [ -f "${metainfo[0]}" ] || fail "no AppStream metainfo in the package"
 appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "${metainfo[0]}" ||
+  fail "AppStream project_license is not GPL-3.0-or-later"
 lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1
 if grep -q '^E:' "$tmp/lintian.log"; then
   cat "$tmp/lintian.log"
