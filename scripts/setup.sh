@@ -8,7 +8,7 @@ packages=(
   libqscintilla2-qt6-dev
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk
+  fonts-noto-cjk poppler-utils
   fp-utils desktop-file-utils xdg-utils
   dpkg-dev lintian appstream xvfb x11-utils xdotool
   clang libclang-rt-14-dev clang-tidy

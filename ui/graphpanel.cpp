@@ -4,6 +4,7 @@
 #include "core/workinglog.h"
 #include "ui/application.h"
 #include "ui/chartpicture.h"
+#include "ui/guard.h"
 #include "ui/vectordrawing.h"
 #include "ui/workinglist.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -35,32 +37,65 @@ QString Text(UiLanguage language, const char *chinese, const char *english)
 } // namespace
 
 GraphPanel::GraphPanel(QWidget *parent)
-    : QFrame(parent), splitter_(new QSplitter(Qt::Vertical, this)),
-      pictures_(new QWidget(splitter_)), layout_(new QVBoxLayout(pictures_)),
-      reason_(new QLabel(pictures_)), working_(new WorkingList(splitter_))
+    : QFrame(parent), splitter_(new QSplitter(Qt::Vertical, this)), upper_(new QWidget(splitter_)),
+      pictures_(new QWidget(upper_)), layout_(new QVBoxLayout(pictures_)),
+      reason_(new QLabel(pictures_)), controls_(new QHBoxLayout),
+      exportButton_(new QPushButton(upper_)), printButton_(new QPushButton(upper_)),
+      working_(new WorkingList(splitter_))
 {
     setObjectName(QStringLiteral("GraphPanel"));
     setFrameShape(QFrame::StyledPanel);
+    reason_->setObjectName(QStringLiteral("GraphReason"));
+    reason_->setWordWrap(true);
+    reason_->setAlignment(Qt::AlignCenter);
+    reason_->setMargin(16);
+    reason_->setAutoFillBackground(true);
+    exportButton_->setObjectName(QStringLiteral("BtnExportWorksheet"));
+    printButton_->setObjectName(QStringLiteral("BtnPrintWorksheet"));
+    for (QPushButton *button : {exportButton_, printButton_})
+        button->setAutoDefault(false);
+    Connect(exportButton_, &QPushButton::clicked, this, &GraphPanel::ExportWorksheetAs);
+    Connect(printButton_, &QPushButton::clicked, this, &GraphPanel::PrintWorksheet);
+    BuildLayout();
+    SetLanguage(language_);
+}
+
+// Top to bottom: the picture, the controls row, the working. The picture and
+// the controls share the upper part of the splitter, so the user moves the
+// split between them and the working; without a picture the upper part is
+// just the controls row. Controls for the picture go into the row before
+// the stretch, the worksheet's buttons stay at its right end.
+void GraphPanel::BuildLayout()
+{
     auto *panelLayout = new QVBoxLayout(this);
     panelLayout->setContentsMargins(4, 4, 4, 4);
     panelLayout->addWidget(splitter_);
     splitter_->setChildrenCollapsible(false);
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 0);
+
     layout_->setContentsMargins(0, 0, 0, 0);
-    reason_->setObjectName(QStringLiteral("GraphReason"));
-    reason_->setWordWrap(true);
-    reason_->setAlignment(Qt::AlignCenter);
-    reason_->setMargin(16);
-    reason_->setAutoFillBackground(true);
     layout_->addWidget(reason_, 1);
-    SetLanguage(language_);
+
+    controls_->setContentsMargins(0, 0, 0, 0);
+    controls_->addStretch(1);
+    controls_->addWidget(exportButton_);
+    controls_->addWidget(printButton_);
+
+    auto *upperLayout = new QVBoxLayout(upper_);
+    upperLayout->setContentsMargins(0, 0, 0, 4);
+    upperLayout->addWidget(pictures_, 1);
+    upperLayout->addLayout(controls_);
 }
 
 void GraphPanel::SetLanguage(UiLanguage language)
 {
     language_ = language;
     setAccessibleName(Text(language, "图示", "Graph"));
+    exportButton_->setText(Text(language, "导出工作表(&E)...", "Export worksheet..."));
+    exportButton_->setAccessibleName(Text(language, "导出工作表", "Export worksheet"));
+    printButton_->setText(Text(language, "打印(&P)...", "Print..."));
+    printButton_->setAccessibleName(Text(language, "打印", "Print"));
     working_->SetLanguage(language);
 }
 
@@ -79,6 +114,9 @@ void GraphPanel::resizeEvent(QResizeEvent *event)
 void GraphPanel::SetPictureShown(bool shown)
 {
     pictures_->setVisible(shown);
+    // Without a picture the controls row keeps its own height and the
+    // working has the rest.
+    upper_->setMaximumHeight(shown ? QWIDGETSIZE_MAX : upper_->sizeHint().height());
 }
 
 void GraphPanel::ShowWorking(const WorkingLog &log)
@@ -190,6 +228,10 @@ void GraphPanel::SavePictureAs()
         SavePicture(lastName_);
 }
 
+void GraphPanel::ExportWorksheetAs() {}
+
+void GraphPanel::PrintWorksheet() {}
+
 void GraphPanel::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
@@ -207,8 +249,18 @@ void GraphPanel::contextMenuEvent(QContextMenuEvent *event)
     QAction *copyAll = menu.addAction(Text(language_, "复制全部", "Copy all"));
     copyAll->setObjectName(QStringLiteral("MnuCopyAllWorking"));
     copyAll->setEnabled(working_->count() > 0);
+    menu.addSeparator();
+    QAction *exportSheet =
+        menu.addAction(Text(language_, "导出工作表(&E)...", "Export worksheet..."));
+    exportSheet->setObjectName(QStringLiteral("MnuExportWorksheet"));
+    QAction *print = menu.addAction(Text(language_, "打印(&P)...", "Print..."));
+    print->setObjectName(QStringLiteral("MnuPrintWorksheet"));
     QAction *chosen = menu.exec(event->globalPos());
-    if (chosen && chosen == save)
+    if (chosen && chosen == exportSheet)
+        Application::RunHandler([this] { ExportWorksheetAs(); });
+    else if (chosen && chosen == print)
+        Application::RunHandler([this] { PrintWorksheet(); });
+    else if (chosen && chosen == save)
         Application::RunHandler([this] { SavePictureAs(); });
     else if (chosen && chosen == copy)
         working_->CopySelected();

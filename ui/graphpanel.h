@@ -8,7 +8,9 @@
 
 QT_BEGIN_NAMESPACE
 class QFileDialog;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QSplitter;
 class QVBoxLayout;
 QT_END_NAMESPACE
@@ -26,8 +28,10 @@ class WorkingList;
 // The panel beside a dialog that shows its picture: function graphs, a
 // vector picture, or in words why there is nothing to draw. Its accessible
 // name is "图示"/"Graph" and its accessible description tells the marked
-// values. Below the picture, the working of the dialog's last presses. Its
-// context menu saves the picture as PNG or SVG and copies the working.
+// values. Below the picture a row of controls (the worksheet's export and
+// print buttons), then the working of the dialog's last presses. Its context
+// menu saves the picture as PNG or SVG, copies the working, and exports or
+// prints the worksheet.
 class GraphPanel : public QFrame {
     Q_OBJECT
 public:
@@ -54,18 +58,29 @@ public:
     // Asks for a file name as the text files' dialogs do and saves there.
     void SavePictureAs();
 
+    // Asks for a file and writes the dialog's worksheet there.
+    void ExportWorksheetAs();
+    // Shows the worksheet in the print preview and prints it from there.
+    void PrintWorksheet();
+
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Stacks the parts of the panel; the one place that lays them out.
+    void BuildLayout();
     // Shows one of the picture parts and hides the others.
     void ShowOnly(QWidget *part, const QString &description);
 
     QSplitter *splitter_;
+    QWidget *upper_; // the picture and the controls row
     QWidget *pictures_;
     QVBoxLayout *layout_; // of the pictures
     QLabel *reason_;
+    QHBoxLayout *controls_;
+    QPushButton *exportButton_;
+    QPushButton *printButton_;
     WorkingList *working_;
     ChartPicture *chart_ = nullptr;
     VectorDrawing *vectors_ = nullptr;

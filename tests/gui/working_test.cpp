@@ -361,13 +361,13 @@ private slots:
             for (QAction *action : menu->actions())
                 if (!action->isSeparator())
                     offered << action->text();
-            menu->setActiveAction(menu->actions().last());
+            menu->setActiveAction(menu->findChild<QAction *>("MnuCopyAllWorking"));
             QTest::keyClick(menu, Qt::Key_Return);
         });
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 list->viewport()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(list->viewport(), &click);
-        QCOMPARE(offered, (QStringList{"复制", "复制全部"}));
+        QCOMPARE(offered, (QStringList{"复制", "复制全部", "导出工作表(&E)...", "打印(&P)..."}));
         const QString all = QApplication::clipboard()->text();
         QVERIFY(all.startsWith(QStringLiteral("用M/V计算P\n质量M(kg): 'x'")));
         QCOMPARE(all.count(QStringLiteral("用M/V计算P")), 50);
