@@ -1,6 +1,7 @@
 #include "core/settingsfile.h"
 
 #include "core/errors.h"
+#include "core/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,8 +187,8 @@ int SettingsFile::ReadInteger(QByteArrayView section, QByteArrayView key, int de
 {
     // Only a regular file is read: a pipe would hold up the start of the
     // program and a device such as /dev/zero never ends.
-    QFile file(path_);
-    if (!QFileInfo(path_).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (OpenRegularFile(path_, file) != FileKind::Regular)
         return defaultValue;
     const QByteArray data = file.readAll();
     const KeyPlace place = FindKey(data, section, key);
@@ -202,9 +203,9 @@ int SettingsFile::ReadInteger(QByteArrayView section, QByteArrayView key, int de
 void SettingsFile::WriteInteger(QByteArrayView section, QByteArrayView key, int value)
 {
     QByteArray data;
-    QFile old(path_);
-    if (old.exists()) {
-        if (!QFileInfo(path_).isFile() || !old.open(QIODevice::ReadOnly))
+    QFile old;
+    if (QFileInfo(path_).exists()) {
+        if (OpenRegularFile(path_, old) != FileKind::Regular)
             ThrowUnableToWrite(path_);
         data = old.readAll();
         if (old.error() != QFileDevice::NoError)

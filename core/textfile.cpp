@@ -316,7 +316,7 @@ void SaveFileBytes(const QString &path, const QByteArray &bytes)
 QString LoadTextFile(const QString &path, qint64 maxSize)
 {
     TextFileReader file(path, maxSize);
-    // A file with a size is read in one piece; a pipe or device a megabyte
+    // A file with a size is read in one piece; one without (in /proc) a megabyte
     // at a time until it ends.
     QString text;
     while (!file.AtEnd())

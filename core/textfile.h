@@ -28,10 +28,10 @@ QString DecodeText(QByteArrayView bytes);
 
 // Writes the text to path, creating or replacing the file atomically: a
 // failed save leaves an existing file as it was and no temporary file behind.
-// A device or pipe standing at path is written to in place, never replaced.
 // Throws FileError("Cannot create file <full name>") when the file cannot be
-// created or replaced, and FileError("Stream write error") when writing
-// stops short (a full disk).
+// created or replaced (a named pipe, a device or a socket standing at path is
+// neither written to nor replaced, and the message says what it is), and FileError("Stream write
+// error") when writing stops short (a full disk).
 void SaveTextFile(const QString &path, QStringView text);
 
 // Writes the bytes to path by the same rules and with the same errors as
@@ -39,12 +39,13 @@ void SaveTextFile(const QString &path, QStringView text);
 void SaveFileBytes(const QString &path, const QByteArray &bytes);
 
 // The largest file that is loaded. A text area needs about three bytes of
-// memory for each byte of its file; a device such as /dev/zero never ends.
+// memory for each byte of its file.
 // TextFileReader and TextFileWriter do the same a piece at a time.
 inline constexpr qint64 kMaxTextFileSize = qint64(1) << 30;
 
 // The text of the file at path. Throws FileError("Cannot open file <full
-// name>") when it cannot be opened for reading and FileError("Stream read
+// name>") when it cannot be opened for reading (a named pipe, a device or a
+// socket is never read, and the message says what it is) and FileError("Stream read
 // error") when reading fails halfway or the file holds more than maxSize
 // bytes.
 QString LoadTextFile(const QString &path, qint64 maxSize = kMaxTextFileSize);

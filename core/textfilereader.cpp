@@ -1,6 +1,7 @@
 #include "core/textfilereader.h"
 
 #include "core/errors.h"
+#include "core/regularfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,18 +18,20 @@ namespace {
 
 } // namespace
 
-TextFileReader::TextFileReader(const QString &path, qint64 maxSize) : file_(path), maxSize_(maxSize)
+TextFileReader::TextFileReader(const QString &path, qint64 maxSize) : maxSize_(maxSize)
 {
-    if (!file_.open(QIODevice::ReadOnly))
+    // Only a regular file is read: a named pipe would hold up the window until
+    // something writes to it, and a device such as /dev/zero never ends.
+    const FileKind kind = OpenRegularFile(path, file_);
+    if (kind != FileKind::Regular)
         throw FileError(
             "Cannot open file " +
             QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
-                .toStdString());
-    if (!file_.isSequential()) {
-        size_ = file_.size();
-        if (size_ > maxSize_)
-            ThrowReadError();
-    }
+                .toStdString() +
+            NotAFileReason(kind));
+    size_ = file_.size();
+    if (size_ > maxSize_)
+        ThrowReadError();
 }
 
 QString TextFileReader::ReadPiece(qint64 bytes)
@@ -54,7 +57,7 @@ QString TextFileReader::ReadPiece(qint64 bytes)
     }
     rest_.resize(start + got);
     read_ += got;
-    if (read_ > maxSize_) // a device without end, or a file that grows
+    if (read_ > maxSize_) // a file that grows while it is read
         ThrowReadError();
     if (atEnd_) {
         QString text = DecodeText(rest_);

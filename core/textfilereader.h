@@ -13,8 +13,9 @@ namespace veltrix {
 class TextFileReader {
 public:
     // Throws FileError("Cannot open file <full name>") when the file cannot be
-    // opened for reading and FileError("Stream read error") when it holds
-    // more than maxSize bytes.
+    // opened for reading, with the reason added when a named pipe, a device
+    // or a socket stands there (never read, so never waited for), and
+    // FileError("Stream read error") when it holds more than maxSize bytes.
     explicit TextFileReader(const QString &path, qint64 maxSize = kMaxTextFileSize);
 
     // Reads up to `bytes` more bytes and returns the text of the lines they
@@ -24,8 +25,8 @@ public:
     QString ReadPiece(qint64 bytes);
 
     bool AtEnd() const { return atEnd_; }
-    // The bytes read so far, and the size of the file when it has one (0 for
-    // a pipe or a device).
+    // The bytes read so far, and the size of the file when it was opened (0
+    // for the files of /proc, which have none).
     qint64 BytesRead() const { return read_; }
     qint64 Size() const { return size_; }
 

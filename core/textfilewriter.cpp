@@ -1,19 +1,23 @@
 #include "core/textfilewriter.h"
 
 #include "core/errors.h"
+#include "core/regularfile.h"
 #include "core/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <string>
+
 namespace veltrix {
 namespace {
 
-[[noreturn]] void ThrowCannotCreate(const QString &path)
+[[noreturn]] void ThrowCannotCreate(const QString &path, const std::string &reason = {})
 {
     throw FileError("Cannot create file " +
                     QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
-                        .toStdString());
+                        .toStdString() +
+                    reason);
 }
 
 [[noreturn]] void ThrowWriteError()
@@ -25,15 +29,13 @@ namespace {
 
 TextFileWriter::TextFileWriter(const QString &path) : path_(path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        // Replacing a device or pipe by a regular file is never what saving
-        // to it means.
-        device_ = std::make_unique<QFile>(path);
-        if (!device_->open(QIODevice::WriteOnly))
-            ThrowCannotCreate(path);
-        return;
-    }
+    // A named pipe would hold up the window until something reads it, and
+    // replacing a device or pipe by a regular file is never what saving to it
+    // means: neither is touched. The file itself is only ever replaced by
+    // renaming, which never waits for anything standing at the path.
+    const FileKind kind = KindAt(path);
+    if (!NotAFileReason(kind).empty())
+        ThrowCannotCreate(path, NotAFileReason(kind));
     file_ = std::make_unique<QSaveFile>(path);
     if (!file_->open(QIODevice::WriteOnly))
         ThrowCannotCreate(path);
@@ -42,7 +44,7 @@ TextFileWriter::TextFileWriter(const QString &path) : path_(path)
 TextFileWriter::~TextFileWriter()
 {
     // Not committed: the unfinished temporary file goes with file_.
-    if (file_ && file_->isOpen())
+    if (file_->isOpen())
         file_->cancelWriting();
 }
 
@@ -70,10 +72,8 @@ void TextFileWriter::Write(QStringView piece)
 
 void TextFileWriter::WriteBytes(const QByteArray &bytes)
 {
-    QFileDevice &file = file_ ? static_cast<QFileDevice &>(*file_) : *device_;
-    if (file.write(bytes) != bytes.size()) {
-        if (file_)
-            file_->cancelWriting();
+    if (file_->write(bytes) != bytes.size()) {
+        file_->cancelWriting();
         ThrowWriteError();
     }
 }
@@ -84,11 +84,6 @@ void TextFileWriter::Commit()
         heldSurrogate_ = 0;
         const char16_t lone = 0xD800; // a lone surrogate, written as U+FFFD
         WriteBytes(EncodeText(QStringView(&lone, 1)));
-    }
-    if (device_) {
-        if (!device_->flush())
-            ThrowWriteError();
-        return;
     }
     // commit() does not notice a failed flush of the last buffered bytes and
     // would put a cut-off file in place: flush and check first.

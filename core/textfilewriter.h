@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFile>
 #include <QSaveFile>
 #include <QString>
 #include <QStringView>
@@ -12,11 +11,12 @@ namespace veltrix {
 // Writes a text file a piece at a time, in the bytes SaveTextFile writes, so
 // that the writer of a large text can show how far it got and stop halfway.
 // Until Commit() the file at the path is as it was: a writer destroyed before
-// leaves the old file byte for byte and no temporary file behind. A device or
-// pipe standing at the path is written to in place.
+// leaves the old file byte for byte and no temporary file behind.
 class TextFileWriter {
 public:
-    // Throws FileError("Cannot create file <full name>").
+    // Throws FileError("Cannot create file <full name>"), with the reason
+    // added when a named pipe, a device or a socket stands at the path (it is
+    // neither written to nor replaced).
     explicit TextFileWriter(const QString &path);
     ~TextFileWriter();
     TextFileWriter(const TextFileWriter &) = delete;
@@ -36,8 +36,7 @@ public:
 
 private:
     QString path_;
-    std::unique_ptr<QSaveFile> file_; // a file, replaced atomically
-    std::unique_ptr<QFile> device_;   // a device or pipe, written in place
+    std::unique_ptr<QSaveFile> file_; // replaced atomically
     bool afterCr_ = false;            // the last piece ended with CR
     char16_t heldSurrogate_ = 0;      // a pair cut between pieces
 };

@@ -12,10 +12,18 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace veltrix {
 namespace {
@@ -167,19 +175,67 @@ TEST(TextFile, FullDiskLeavesTheOldFileAsItWas)
               QStringList{u"report.txt"_qs});
 }
 
-TEST(TextFile, FullDeviceIsWrittenInPlaceAndFails)
+// A named pipe that nothing opens at its other end, a device and a socket are
+// refused at once, saying what stands there: none is read from, written to or
+// replaced. Were the pipe opened as a file, the load or save would wait for
+// ever: after a while the test opens the other end itself to let it go.
+TEST(TextFile, SpecialFilesAreRefusedAtOnce)
 {
-    // A private copy of /dev/full where the system lets us make one, so that a
-    // save that wrongly replaced the device could never touch the real one.
     QTemporaryDir dir;
-    QString device = dir.filePath(u"full"_qs);
-    if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-        device = u"/dev/full"_qs;
-    if (!QFile::exists(device))
-        GTEST_SKIP() << "no full device";
-    EXPECT_EQ(MessageOf([&] { SaveTextFile(device, QString(100'000, u'x')); }),
-              "Stream write error");
-    EXPECT_FALSE(QFileInfo(device).isFile());
+    const QString pipe = dir.filePath(u"list.txt"_qs);
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A private copy of /dev/zero where the system lets us make one, so that
+    // a save that wrongly replaced the device could never touch the real one.
+    QString device = dir.filePath(u"zero"_qs);
+    if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+        device = u"/dev/zero"_qs;
+    const QString socketPath = dir.filePath(u"socket"_qs);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socketPath);
+    ASSERT_LT(std::size_t(socketName.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketName.constData(), std::size_t(socketName.size()));
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+
+    const auto within = [&](const QString &path, const std::function<void()> &call) {
+        auto done = std::async(std::launch::async, [&] { return MessageOf(call); });
+        if (done.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            // Both ends: a writer gets its reader, and a reader gets the end
+            // of the file once they are closed again.
+            const int end = open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
+            done.wait_for(std::chrono::seconds(1));
+            close(end);
+            done.wait();
+            return std::string("(waited for the other end)");
+        }
+        return done.get();
+    };
+    const struct {
+        QString path;
+        const char *reason;
+    } cases[] = {
+        {pipe, ": it is a named pipe, not a file"},
+        {device, ": it is a device, not a file"},
+        {socketPath, ": it is a socket, not a file"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const std::string name = QDir::cleanPath(c.path).toStdString();
+        if (c.path != socketPath) { // a socket cannot be opened as a file at all
+            EXPECT_EQ(within(c.path, [&] { LoadTextFile(c.path); }),
+                      "Cannot open file " + name + c.reason);
+            EXPECT_EQ(within(c.path, [&] { TextFileReader reader(c.path); }),
+                      "Cannot open file " + name + c.reason);
+        }
+        EXPECT_EQ(within(c.path, [&] { SaveTextFile(c.path, u"1,2,3"_qs); }),
+                  "Cannot create file " + name + c.reason);
+        EXPECT_EQ(within(c.path, [&] { SaveFileBytes(c.path, "\x89PNG"); }),
+                  "Cannot create file " + name + c.reason);
+        EXPECT_FALSE(QFileInfo(c.path).isFile());
+    }
+    close(sock);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST(TextFile, MoreThanTheLimitIsNotLoaded)
@@ -189,10 +245,6 @@ TEST(TextFile, MoreThanTheLimitIsNotLoaded)
     WriteBytes(path, QByteArray(100, '1'));
     EXPECT_EQ(LoadTextFile(path, 100), QString(100, u'1'));
     EXPECT_EQ(MessageOf([&] { LoadTextFile(path, 99); }), "Stream read error");
-    // A device that never ends.
-    if (QFile::exists(u"/dev/zero"_qs)) {
-        EXPECT_EQ(MessageOf([] { LoadTextFile(u"/dev/zero"_qs, 1 << 20); }), "Stream read error");
-    }
 }
 
 // Pieces of any size give the text of the whole file: a CR LF, a two-byte
@@ -219,14 +271,6 @@ TEST(TextFileReader, PiecesOfAnySizeGiveTheWholeText)
         EXPECT_EQ(reader.BytesRead(), bytes.size());
     }
     EXPECT_EQ(MessageOf([&] { TextFileReader(path, bytes.size() - 1); }), "Stream read error");
-    if (QFile::exists(u"/dev/zero"_qs)) {
-        TextFileReader zero(u"/dev/zero"_qs, 1 << 20);
-        EXPECT_EQ(MessageOf([&] {
-                      while (zero.ReadPiece(1 << 16).isEmpty())
-                          ;
-                  }),
-                  "Stream read error");
-    }
 }
 
 // A text written in pieces cut anywhere, also between CR and LF and inside a

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <iterator>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace veltrix;
@@ -162,6 +164,25 @@ private slots:
         QCOMPARE(ErrorShownBy([&] { area.LoadFromFile(dir.path()); }),
                  u"Cannot open file "_qs + dir.path() + u'.');
         QCOMPARE(area.Text(), u"typed 1,2,3"_qs);
+    }
+
+    // A named pipe chosen in a file dialog: the load and the save say so at
+    // once in the error box instead of leaving the window waiting for the
+    // pipe's other end; the text and the pipe stay as they were.
+    void namedPipeIsRefusedAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(u"list.txt"_qs);
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        ui::TextArea area;
+        area.SetText(u"typed 1,2,3"_qs);
+        const QString reason = u": it is a named pipe, not a file."_qs;
+        QCOMPARE(ErrorShownBy([&] { area.LoadFromFile(pipe); }),
+                 u"Cannot open file "_qs + pipe + reason);
+        QCOMPARE(ErrorShownBy([&] { area.SaveToFile(pipe); }),
+                 u"Cannot create file "_qs + pipe + reason);
+        QCOMPARE(area.Text(), u"typed 1,2,3"_qs);
+        QVERIFY(!QFileInfo(pipe).isFile());
     }
 };
 

@@ -1,0 +1,67 @@
+#include "core/regularfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace veltrix {
+namespace {
+
+FileKind KindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(mode))
+        return FileKind::Pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    return FileKind::Socket;
+}
+
+} // namespace
+
+FileKind KindAt(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return FileKind::Nothing;
+    return KindOf(info.st_mode);
+}
+
+FileKind OpenRegularFile(const QString &path, QFile &file)
+{
+    // O_NONBLOCK: opening a pipe for reading would wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return FileKind::Nothing;
+    struct stat info {};
+    const FileKind kind = ::fstat(fd, &info) == 0 ? KindOf(info.st_mode) : FileKind::Nothing;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (kind != FileKind::Regular || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return kind == FileKind::Regular ? FileKind::Nothing : kind;
+    }
+    return FileKind::Regular;
+}
+
+std::string NotAFileReason(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Pipe:
+        return ": it is a named pipe, not a file";
+    case FileKind::Device:
+        return ": it is a device, not a file";
+    case FileKind::Socket:
+        return ": it is a socket, not a file";
+    case FileKind::Regular:
+    case FileKind::Folder:
+    case FileKind::Nothing:
+        break;
+    }
+    return {};
+}
+
+} // namespace veltrix
