@@ -53,7 +53,7 @@ void Windows::CreateAll(const SettingsLocation &settings)
     f.FrmCalcThrow = Create<TFrmCalcThrow>();
 }
 
-int RunApplication(int argc, char **argv)
+int RunApplication(int argc, char **argv, SettingsRule rule)
 {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("veltrix"));
@@ -61,8 +61,8 @@ int RunApplication(int argc, char **argv)
     Windows windows;
     try {
         windows.CreateAll(ChooseSettingsLocation(
-            SettingsPathForExecutable(QCoreApplication::applicationFilePath()),
-            UserSettingsPath()));
+            SettingsPathForExecutable(QCoreApplication::applicationFilePath()), UserSettingsPath(),
+            rule));
         windows.forms().FrmMain->showMaximized();
         QApplication::exec();
     } catch (const std::exception &error) {

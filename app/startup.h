@@ -35,7 +35,8 @@ private:
     std::vector<std::unique_ptr<QWidget>> owned_;
 };
 
-// The whole program: start-up, the event loop, exit code 0.
-int RunApplication(int argc, char **argv);
+// The whole program: start-up, the event loop, exit code 0. `rule` says
+// where the settings are kept: a portable copy or a packaged program.
+int RunApplication(int argc, char **argv, SettingsRule rule);
 
 } // namespace veltrix

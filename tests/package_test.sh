@@ -4,7 +4,7 @@
 # installed on the system) and runs the unpacked program as an unprivileged
 # user under a private X server: switch to English, exit, start again, exit.
 # The language must come back, kept in the user's configuration folder, and
-# nothing may be written beside the program.
+# nothing may be written beside the program, also when the superuser runs it.
 #
 #   bash tests/package_test.sh <build folder>
 
@@ -61,8 +61,8 @@ if grep -q '^E:' "$tmp/lintian.log"; then
   fail "lintian reports errors"
 fi
 
-# The unpacked program, run as "nobody": its folder belongs to root, so the
-# settings must go to the user's configuration folder. As another user the
+# The unpacked program, run as "nobody": the settings must go to the user's
+# configuration folder, made private. As another user the
 # current one stands in, with the folder made read-only instead.
 app=$root/usr/lib/veltrix
 home=$tmp/home
@@ -124,4 +124,19 @@ grep -q '^ID=1' "$ini" || fail "English not kept: $(cat "$ini")"
 # started in Chinese, ID would be 0 now.
 run_program alt+f x
 grep -q '^ID=1' "$ini" || fail "started again in Chinese: $(cat "$ini")"
+[ "$(stat -c %a "$home/.config/veltrix")" = 700 ] &&
+  [ "$(stat -c %a "$home/.config")" = 700 ] ||
+  fail "configuration folders not private: $(stat -c '%a %n' "$home/.config" "$home/.config/veltrix")"
+
+# As the superuser (sudo), who may write into the package's folder, the
+# settings still go to the configuration folder, never beside the program.
+if [ "$(id -u)" = 0 ]; then
+  home=$tmp/root-home
+  mkdir -p "$home"
+  as_user=()
+  run_program alt+s e -- alt+f x
+  grep -q '^ID=1' "$home/.config/veltrix/veltrix.INI" ||
+    fail "as root: English not kept in the configuration folder"
+  [ ! -e "$app/veltrix.INI" ] || fail "as root: a settings file was written beside the program"
+fi
 echo "package OK: $(basename "$deb")"
