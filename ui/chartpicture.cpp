@@ -1,5 +1,6 @@
 #include "ui/chartpicture.h"
 
+#include "ui/chartcursor.h"
 #include "ui/labelplacer.h"
 
 #include <QCategoryAxis>
@@ -107,7 +108,8 @@ QGraphicsSimpleTextItem *LabelItem(QChart *chart, const QString &text, const QCo
     return item;
 }
 
-QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &font)
+QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &font,
+                  ChartPicture::Drawn &drawn)
 {
     const double across = std::max(size.width() - kLabelsWidth, 40);
     const double up = std::max(size.height() - kLabelsHeight, 40);
@@ -142,6 +144,8 @@ QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &fo
         points.append(at(p));
     curve->replace(points);
     Attach(chart, curve, x, y);
+    drawn.curve = curve;
+    drawn.toValue = [sx, sy](graph::Point p) { return QPointF(sx(p.x), sy(p.y)); };
 
     auto labels = std::make_shared<std::vector<PointLabel>>();
     if (!plot.arrow.empty()) {
@@ -200,6 +204,7 @@ void ChartPicture::Show(const graph::Graph &graph, QChar separator)
         view->setObjectName(QStringLiteral("Chart%1").arg(views_.size() + 1));
         views_.push_back(view);
     }
+    drawn_.assign(count, Drawn());
     const int columns = sideBySide ? int(std::max<std::size_t>(count, 1)) : 1;
     const int rows = sideBySide ? 1 : int(std::max<std::size_t>(count, 1));
     const QSize cell((width() - (columns - 1) * layout_->spacing()) / columns,
@@ -213,9 +218,31 @@ void ChartPicture::Show(const graph::Graph &graph, QChar separator)
         }
         layout_->addWidget(view, sideBySide ? 0 : int(i), sideBySide ? int(i) : 0);
         QChart *old = view->chart();
-        view->setChart(MakeChart(graph.plots[i], cell, separator, font()));
+        Drawn &made = drawn_[i];
+        made = Drawn();
+        made.chart = MakeChart(graph.plots[i], cell, separator, font(), made);
+        view->setChart(made.chart);
         delete old;
         view->show();
+    }
+}
+
+} // namespace veltrix::ui
+
+namespace veltrix::ui {
+
+void ChartPicture::ShowMoment(const graph::Moment &moment, const graph::Motion &motion)
+{
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        Drawn &d = drawn_[i];
+        if (!d.chart)
+            continue;
+        if (!d.cursor)
+            d.cursor = new ChartCursor(d.chart, d.curve, motion.TimeAcross(i), d.toValue);
+        if (moment.valid && i < moment.points.size())
+            d.cursor->MoveTo(moment.points[i]);
+        else
+            d.cursor->Hide();
     }
 }
 

@@ -1,17 +1,23 @@
 #pragma once
 
 #include "core/graph.h"
+#include "core/moment.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
 class QChartView;
+class QChart;
 class QGridLayout;
+class QLineSeries;
 QT_END_NAMESPACE
 
 namespace veltrix::ui {
+
+class ChartCursor;
 
 // Function graphs drawn with Qt Charts: one chart per plot, side by side
 // when the widget is wider than tall, else one above the other. Each axis
@@ -24,10 +30,23 @@ public:
 
     // Replaces what is drawn; the graph has no reason.
     void Show(const graph::Graph &graph, QChar separator);
+    // Draws the moment of the motion over the charts drawn now, moving only
+    // its cursor (an invalid moment hides it).
+    void ShowMoment(const graph::Moment &moment, const graph::Motion &motion);
+
+    // A chart as drawn: its curve, and where a point of its plot lies in the
+    // values of its axes.
+    struct Drawn {
+        QChart *chart = nullptr;
+        QLineSeries *curve = nullptr;
+        std::function<QPointF(graph::Point)> toValue;
+        ChartCursor *cursor = nullptr; // made at the first moment
+    };
 
 private:
     QGridLayout *layout_;
     std::vector<QChartView *> views_;
+    std::vector<Drawn> drawn_;
 };
 
 } // namespace veltrix::ui

@@ -1,0 +1,238 @@
+#include "ui/timebar.h"
+
+#include "core/ext.h"
+#include "core/graph.h"
+#include "core/playrate.h"
+#include "ui/application.h"
+#include "ui/guard.h"
+#include "ui/timeslider.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrix::ui {
+namespace {
+
+// Screen readers hear the moment at most this often while playing.
+constexpr qint64 kWordsEveryMs = 250;
+
+QString Text(UiLanguage language, const char *chinese, const char *english)
+{
+    return graph::Text(language, chinese, english);
+}
+
+} // namespace
+
+TimeBar::TimeBar(QWidget *parent)
+    : QWidget(parent), slider_(new TimeSlider(this)), label_(new QLabel(this)),
+      play_(new QPushButton(this)), rateText_(new QLabel(this)), words_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("TimeBar"));
+    slider_->setObjectName(QStringLiteral("TimeSlider"));
+    label_->setObjectName(QStringLiteral("TimeLabel"));
+    label_->setBuddy(slider_);
+    play_->setObjectName(QStringLiteral("BtnPlay"));
+    play_->setAutoDefault(false);
+    rateText_->setObjectName(QStringLiteral("TimeRate"));
+    words_->setObjectName(QStringLiteral("TimeWords"));
+    words_->setWordWrap(true);
+    words_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 2, 0, 2);
+    layout->addWidget(label_, 0, 0);
+    layout->addWidget(slider_, 0, 1);
+    layout->addWidget(play_, 0, 2);
+    layout->addWidget(rateText_, 0, 3);
+    layout->addWidget(words_, 1, 0, 1, 4);
+    layout->setColumnStretch(1, 1);
+
+    timer_.setTimerType(Qt::PreciseTimer);
+    Connect(&timer_, &QTimer::timeout, this, &TimeBar::Tick);
+    connect(slider_, &QSlider::valueChanged, this,
+            [this](int position) { Application::RunHandler([&] { SliderMoved(position); }); });
+    Connect(play_, &QPushButton::clicked, this, &TimeBar::PlayOrPause);
+    Connect(slider_, &TimeSlider::PlayPausePressed, this, &TimeBar::PlayOrPause);
+    SetLanguage(language_);
+    SetNothing(QString());
+}
+
+void TimeBar::SetLanguage(UiLanguage language)
+{
+    language_ = language;
+    label_->setText(Text(language, "时间 t", "Time t"));
+    slider_->setAccessibleName(Text(language, "时间 t", "Time t"));
+    rateText_->setAccessibleName(Text(language, "播放速率", "Play rate"));
+    ShowPlayText();
+}
+
+void TimeBar::ShowPlayText()
+{
+    play_->setText(Playing() ? Text(language_, "暂停", "Pause") : Text(language_, "播放", "Play"));
+}
+
+double TimeBar::TimeOf(int position) const
+{
+    if (steps_)
+        return position;
+    // As the curves are sampled: every fifth position is a sample's time.
+    return Store(Ext(end_) * Ext(position) / Ext(kSteps));
+}
+
+void TimeBar::Place(int position)
+{
+    const QSignalBlocker quiet(slider_);
+    slider_->setValue(position);
+}
+
+void TimeBar::SetMotion(double end, double rate, double time)
+{
+    steps_ = false;
+    end_ = end;
+    rate_ = rate;
+    slider_->setEnabled(true);
+    slider_->setRange(0, kSteps);
+    slider_->setSingleStep(kSteps / 20);
+    slider_->setPageStep(kSteps / 5);
+    play_->setVisible(true);
+    play_->setEnabled(rate > 0);
+    rateText_->setVisible(rate > 0);
+    rateText_->setText(graph::RateText(rate, Application::DecimalSeparator()));
+    if (!(time >= 0 && time <= end))
+        time = end;
+    time_ = time;
+    Place(int(std::lround(time / end * kSteps)));
+    if (Playing()) {
+        if (rate > 0)
+            Start();
+        else
+            Stop();
+    }
+    emit Moved(time_);
+}
+
+void TimeBar::SetSteps(int count, int step)
+{
+    Stop();
+    steps_ = true;
+    end_ = count;
+    rate_ = 0;
+    slider_->setEnabled(count > 0);
+    slider_->setRange(std::min(1, count), count);
+    slider_->setSingleStep(1);
+    slider_->setPageStep(std::max(1, count / 5));
+    play_->setVisible(false);
+    rateText_->setVisible(false);
+    Place(std::clamp(step, std::min(1, count), count));
+    time_ = slider_->value();
+    emit Moved(time_);
+}
+
+void TimeBar::SetNothing(const QString &reason)
+{
+    Stop();
+    end_ = 0;
+    rate_ = 0;
+    time_ = 0;
+    Place(0);
+    slider_->setEnabled(false);
+    play_->setEnabled(false);
+    rateText_->setVisible(false);
+    pending_ = reason;
+    ShowWords();
+}
+
+void TimeBar::SetWords(const QString &words)
+{
+    pending_ = words;
+    if (!Playing() || !wordsClock_.isValid() || wordsClock_.elapsed() >= kWordsEveryMs)
+        ShowWords();
+}
+
+QString TimeBar::Words() const
+{
+    return words_->text();
+}
+
+void TimeBar::ShowWords()
+{
+    wordsClock_.start();
+    if (words_->text() == pending_)
+        return;
+    words_->setText(pending_);
+    slider_->SetValueText(pending_);
+    emit WordsShown(pending_);
+}
+
+void TimeBar::PlayOrPause()
+{
+    if (Playing()) {
+        Stop();
+        return;
+    }
+    if (!(rate_ > 0) || !play_->isEnabled())
+        return;
+    // Played to the end, it starts again from 0.
+    if (slider_->value() >= slider_->maximum()) {
+        Place(0);
+        time_ = 0;
+        emit Moved(time_);
+    }
+    Start();
+}
+
+void TimeBar::Start()
+{
+    startTime_ = time_;
+    clock_.start();
+    const QScreen *shown = screen();
+    const double hertz = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60;
+    timer_.start(std::max(4, int(std::lround(1000 / hertz))));
+    ShowPlayText();
+}
+
+void TimeBar::Stop()
+{
+    const bool was = Playing();
+    timer_.stop();
+    ShowPlayText();
+    if (was)
+        ShowWords();
+}
+
+void TimeBar::Tick()
+{
+    const double t = startTime_ + double(clock_.nsecsElapsed()) / 1e9 * rate_;
+    const int position =
+        t >= end_ ? kSteps : std::clamp(int(std::floor(t / end_ * kSteps)), 0, kSteps);
+    if (position != slider_->value()) {
+        Place(position);
+        time_ = TimeOf(position);
+        emit Moved(time_);
+    }
+    if (position >= kSteps)
+        Stop();
+}
+
+void TimeBar::SliderMoved(int position)
+{
+    time_ = TimeOf(position);
+    // Moved while playing, the play goes on from there.
+    if (Playing()) {
+        startTime_ = time_;
+        clock_.start();
+    }
+    emit Moved(time_);
+}
+
+void TimeBar::hideEvent(QHideEvent *event)
+{
+    Stop();
+    QWidget::hideEvent(event);
+}
+
+} // namespace veltrix::ui
