@@ -1,6 +1,7 @@
 #include "calc/frmcalcacc.h"
 
 #include "core/ext.h"
+#include "core/moment.h"
 #include "core/motiongraphs.h"
 #include "core/working.h"
 #include "ui/application.h"
@@ -45,8 +46,9 @@ TFrmCalcAcc::TFrmCalcAcc(QWidget *parent) : Captioned(parent)
     FinishDesign();
     SetUpGraph(GrpBox, 660, [this](ui::GraphPanel &panel, UiLanguage language) {
         const QChar separator = ui::Application::DecimalSeparator();
-        panel.ShowGraph(graph::AccelerationGraph({A, V0, T, X0, V, Xt}, language, separator),
-                        separator);
+        const graph::AccValues values{A, V0, T, X0, V, Xt};
+        panel.ShowMotion(graph::AccelerationGraph(values, language, separator),
+                         graph::AccelerationMotion(values), separator);
     });
     BindValues(
         {{EditA, &A}, {EditT, &T}, {EditX0, &X0}, {EditXt, &Xt}, {EditV0, &V0}, {EditV, &V}});

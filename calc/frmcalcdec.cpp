@@ -2,6 +2,7 @@
 
 #include "core/ext.h"
 #include "core/mathfn.h"
+#include "core/moment.h"
 #include "core/motiongraphs.h"
 #include "ui/application.h"
 #include "ui/captiontable.h"
@@ -40,7 +41,9 @@ TFrmCalcDec::TFrmCalcDec(QWidget *parent) : Captioned(parent)
     FinishDesign();
     SetUpGraph(GrpBox, 660, [this](ui::GraphPanel &panel, UiLanguage language) {
         const QChar separator = ui::Application::DecimalSeparator();
-        panel.ShowGraph(graph::DecelerationGraph({A, V0, T, V, S}, language, separator), separator);
+        const graph::DecValues values{A, V0, T, V, S};
+        panel.ShowMotion(graph::DecelerationGraph(values, language, separator),
+                         graph::DecelerationMotion(values), separator);
     });
     // V is written before V0, unlike the reading order.
     BindValues({{EditA, &A}, {EditS, &S}, {EditT, &T}, {EditV0, &V0}, {EditV, &V}},

@@ -2,6 +2,7 @@
 
 #include "core/ext.h"
 #include "core/mathfn.h"
+#include "core/moment.h"
 #include "core/motiongraphs.h"
 #include "ui/application.h"
 #include "ui/captiontable.h"
@@ -43,7 +44,9 @@ TFrmCalcFall::TFrmCalcFall(QWidget *parent) : Captioned(parent)
     FinishDesign();
     SetUpGraph(GrpBox, 440, [this](ui::GraphPanel &panel, UiLanguage language) {
         const QChar separator = ui::Application::DecimalSeparator();
-        panel.ShowGraph(graph::FallGraph({H0, G, T, Yt, Vt}, language, separator), separator);
+        const graph::FallValues values{H0, G, T, Yt, Vt};
+        panel.ShowMotion(graph::FallGraph(values, language, separator), graph::FallMotion(values),
+                         separator);
     });
     BindValues({{EditG, &G}, {EditH0, &H0}, {EditT, &T}, {EditVt, &Vt}, {EditYt, &Yt}});
     using F = TFrmCalcFall;

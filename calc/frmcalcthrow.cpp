@@ -2,6 +2,7 @@
 
 #include "core/ext.h"
 #include "core/mathfn.h"
+#include "core/moment.h"
 #include "core/motiongraphs.h"
 #include "ui/application.h"
 #include "ui/captiontable.h"
@@ -70,7 +71,9 @@ TFrmCalcThrow::TFrmCalcThrow(QWidget *parent) : Captioned(parent)
     FinishDesign();
     SetUpGraph(GrpBox, 440, [this](ui::GraphPanel &panel, UiLanguage language) {
         const QChar separator = ui::Application::DecimalSeparator();
-        panel.ShowGraph(graph::ThrowGraph({V0, A, G, T, Xt, L, H}, language, separator), separator);
+        const graph::ThrowValues values{V0, A, G, T, Xt, L, H};
+        panel.ShowMotion(graph::ThrowGraph(values, language, separator), graph::ThrowMotion(values),
+                         separator);
     });
     BindValues({{EditA, &A},
                 {EditADegree, &ADegree},

@@ -1,6 +1,7 @@
 #include "calc/frmcalcup.h"
 
 #include "core/ext.h"
+#include "core/moment.h"
 #include "core/motiongraphs.h"
 #include "ui/application.h"
 #include "ui/captiontable.h"
@@ -51,8 +52,9 @@ TFrmCalcUp::TFrmCalcUp(QWidget *parent) : Captioned(parent)
     FinishDesign();
     SetUpGraph(GrpBox, 440, [this](ui::GraphPanel &panel, UiLanguage language) {
         const QChar separator = ui::Application::DecimalSeparator();
-        panel.ShowGraph(graph::UpGraph({H0, V0, G, T, Tpeak, H, Yt}, language, separator),
-                        separator);
+        const graph::UpValues values{H0, V0, G, T, Tpeak, H, Yt};
+        panel.ShowMotion(graph::UpGraph(values, language, separator), graph::UpMotion(values),
+                         separator);
     });
     BindValues({{EditG, &G},
                 {EditH, &H},

@@ -2,7 +2,7 @@
 // layout: grab OUTDIR [WINDOW...]
 // With --graphs first, saves instead every dialog that has a graph panel with
 // the panel (picture and working) open, after an ordinary and a degenerate
-// set of values:
+// set of values (a motion also with its time at the middle and the end):
 // grab --graphs OUTDIR [WINDOW...]
 #include "app/forms.h"
 #include "app/frmmain.h"
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -93,6 +94,18 @@ void GrabGraphs(const QString &out, const QStringList &only, veltrix::TFrmMain *
                 QApplication::processEvents();
                 form->grab().save(
                     QStringLiteral("%1/%2-%3-%4.png").arg(out, name, QLatin1String(language), set));
+                // The time cursor at the middle and at the end of the motion too.
+                auto *time = form->findChild<QSlider *>(QStringLiteral("TimeSlider"));
+                if (!time || !time->isEnabled())
+                    continue;
+                for (int at : {time->maximum() / 2, time->maximum()}) {
+                    time->setValue(at);
+                    QApplication::processEvents();
+                    form->grab().save(QStringLiteral("%1/%2-%3-%4-t%5.png")
+                                          .arg(out, name, QLatin1String(language), set)
+                                          .arg(at));
+                }
+                time->setValue(0);
             }
             form->Graph()->Toggle();
             form->hide();

@@ -16,12 +16,11 @@ constexpr double kDotRadius = 5;
 
 } // namespace
 
-ChartCursor::ChartCursor(QChart *chart, QAbstractSeries *series, bool timeAcross,
-                         ToValue toValue)
+ChartCursor::ChartCursor(QChart *chart, QAbstractSeries *series, bool timeAcross, ToValue toValue)
     : QObject(chart), chart_(chart), series_(series), timeAcross_(timeAcross),
       toValue_(std::move(toValue)), line_(new QGraphicsLineItem(chart)),
-      dot_(new QGraphicsEllipseItem(-kDotRadius, -kDotRadius, 2 * kDotRadius, 2 * kDotRadius,
-                                    chart))
+      dot_(
+          new QGraphicsEllipseItem(-kDotRadius, -kDotRadius, 2 * kDotRadius, 2 * kDotRadius, chart))
 {
     QPen pen(kCursorColour, 1.5);
     pen.setCosmetic(true);

@@ -1,10 +1,12 @@
 #include "ui/graphpanel.h"
 
+#include "core/playrate.h"
 #include "core/textfile.h"
 #include "core/workinglog.h"
 #include "ui/application.h"
 #include "ui/chartpicture.h"
 #include "ui/guard.h"
+#include "ui/timebar.h"
 #include "ui/vectordrawing.h"
 #include "ui/workinglist.h"
 
@@ -97,6 +99,8 @@ void GraphPanel::SetLanguage(UiLanguage language)
     printButton_->setText(Text(language, "打印(&P)...", "Print..."));
     printButton_->setAccessibleName(Text(language, "打印", "Print"));
     working_->SetLanguage(language);
+    if (time_)
+        time_->SetLanguage(language);
 }
 
 void GraphPanel::resizeEvent(QResizeEvent *event)
@@ -164,6 +168,54 @@ void GraphPanel::ShowGraph(const graph::Graph &graph, QChar separator)
     // The charts are laid out for the size they will have.
     layout_->activate();
     chart_->Show(graph, separator);
+}
+
+void GraphPanel::ShowMotion(const graph::Graph &graph, const graph::Motion &motion, QChar separator)
+{
+    const bool first = !time_;
+    if (first) {
+        time_ = new TimeBar(pictures_);
+        time_->SetLanguage(language_);
+        layout_->addWidget(time_);
+        connect(time_, &TimeBar::Moved, this,
+                [this](double t) { Application::RunHandler([&] { ShowMoment(t); }); });
+        Connect(time_, &TimeBar::WordsShown, this, &GraphPanel::DescribeMoment);
+        // The time takes a row from the picture; the working gives it back.
+        const int working = std::clamp(height() / 4, 70, 200);
+        splitter_->setSizes({height() - working, working});
+    }
+    motion_ = motion;
+    separator_ = separator;
+    pictureDescription_ = graph.description;
+    // The time first, so that the charts are fitted to the room it leaves.
+    if (!graph.reason.isEmpty() || !motion.Playable()) {
+        motion_ = graph::Motion();
+        time_->SetNothing(graph.reason.isEmpty()
+                              ? graph::ReasonText(graph::Reason::TooLarge, language_)
+                              : graph.reason);
+    } else {
+        time_->SetMotion(motion.End(), graph::PlayRate(motion.End()), first ? 0 : time_->Time());
+    }
+    ShowGraph(graph, separator);
+    if (motion_.Playable())
+        ShowMoment(time_->Time());
+    DescribeMoment();
+}
+
+void GraphPanel::ShowMoment(double time)
+{
+    const graph::Moment moment = motion_.At(time);
+    if (chart_)
+        chart_->ShowMoment(moment, motion_);
+    time_->SetWords(moment.valid ? graph::MomentWords(moment, language_, separator_) : QString());
+}
+
+void GraphPanel::DescribeMoment()
+{
+    const QString words = time_ ? time_->Words() : QString();
+    setAccessibleDescription(words.isEmpty() || words == pictureDescription_
+                                 ? pictureDescription_
+                                 : pictureDescription_ + QLatin1Char(' ') + words);
 }
 
 void GraphPanel::ShowPicture(const graph::VectorPicture &picture)

@@ -2,6 +2,7 @@
 
 #include "core/graph.h"
 #include "core/language.h"
+#include "core/moment.h"
 #include "core/vectorpicture.h"
 
 #include <QFrame>
@@ -22,6 +23,7 @@ class WorkingLog;
 namespace veltrix::ui {
 
 class ChartPicture;
+class TimeBar;
 class VectorDrawing;
 class WorkingList;
 
@@ -38,6 +40,14 @@ public:
     explicit GraphPanel(QWidget *parent = nullptr);
 
     void ShowGraph(const graph::Graph &graph, QChar separator);
+    // The graphs of a motion with the time under them: the slider over the
+    // motion's time, Play, and the moment drawn on every chart and said in
+    // words (also the end of the panel's accessible description). A redraw
+    // keeps the time where it still lies in the motion, else goes to its
+    // end; with nothing to draw the time is disabled and says why.
+    void ShowMotion(const graph::Graph &graph, const graph::Motion &motion, QChar separator);
+    // Null until a motion is shown.
+    TimeBar *Time() const { return time_; }
     void ShowPicture(const graph::VectorPicture &picture);
     // A dialog without a picture shows only the working.
     void SetPictureShown(bool shown);
@@ -72,6 +82,9 @@ private:
     void BuildLayout();
     // Shows one of the picture parts and hides the others.
     void ShowOnly(QWidget *part, const QString &description);
+    void ShowMoment(double time);
+    // The picture's description followed by the moment's words.
+    void DescribeMoment();
 
     QSplitter *splitter_;
     QWidget *upper_; // the picture and the controls row
@@ -84,6 +97,10 @@ private:
     WorkingList *working_;
     ChartPicture *chart_ = nullptr;
     VectorDrawing *vectors_ = nullptr;
+    TimeBar *time_ = nullptr;
+    graph::Motion motion_;
+    QString pictureDescription_;
+    QChar separator_ = u'.';
     QFileDialog *saveDialog_ = nullptr;
     QString lastName_;
     bool splitSet_ = false;

@@ -43,13 +43,16 @@ TimeBar::TimeBar(QWidget *parent)
     words_->setWordWrap(true);
     words_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 2, 0, 2);
+    // One row: the words beside the slider, wrapped when they are long.
+    layout->setContentsMargins(0, 2, 0, 0);
+    layout->setVerticalSpacing(0);
     layout->addWidget(label_, 0, 0);
     layout->addWidget(slider_, 0, 1);
     layout->addWidget(play_, 0, 2);
     layout->addWidget(rateText_, 0, 3);
-    layout->addWidget(words_, 1, 0, 1, 4);
-    layout->setColumnStretch(1, 1);
+    layout->addWidget(words_, 0, 4);
+    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(4, 3);
 
     timer_.setTimerType(Qt::PreciseTimer);
     Connect(&timer_, &QTimer::timeout, this, &TimeBar::Tick);
@@ -189,6 +192,9 @@ void TimeBar::Start()
 {
     startTime_ = time_;
     clock_.start();
+    // While playing the words never take fewer lines, so the pictures above
+    // keep their size.
+    words_->setMinimumHeight(words_->height());
     const QScreen *shown = screen();
     const double hertz = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60;
     timer_.start(std::max(4, int(std::lround(1000 / hertz))));
@@ -199,6 +205,7 @@ void TimeBar::Stop()
 {
     const bool was = Playing();
     timer_.stop();
+    words_->setMinimumHeight(0);
     ShowPlayText();
     if (was)
         ShowWords();
