@@ -197,6 +197,8 @@ void GraphPanel::ShowMotion(const graph::Graph &graph, const graph::Motion &moti
         time_->SetMotion(motion.End(), graph::PlayRate(motion.End()), first ? 0 : time_->Time());
     }
     ShowGraph(graph, separator);
+    if (first)
+        time_->GoLastInTabOrder();
     if (motion_.Playable())
         ShowMoment(time_->Time());
     DescribeMoment();

@@ -73,6 +73,18 @@ void TimeBar::SetLanguage(UiLanguage language)
     ShowPlayText();
 }
 
+void TimeBar::GoLastInTabOrder()
+{
+    QWidget *last = nullptr;
+    for (QWidget *w = window()->nextInFocusChain(); w != window(); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w != slider_ && w != play_)
+            last = w;
+    if (!last)
+        return;
+    setTabOrder(last, slider_);
+    setTabOrder(slider_, play_);
+}
+
 void TimeBar::ShowPlayText()
 {
     play_->setText(Playing() ? Text(language_, "暂停", "Pause") : Text(language_, "播放", "Play"));

@@ -49,6 +49,8 @@ public:
     bool Playing() const { return timer_.isActive(); }
     void PlayOrPause();
     void SetLanguage(UiLanguage language);
+    // Puts the slider and Play last in the window's tab order.
+    void GoLastInTabOrder();
 
 signals:
     void Moved(double time);
