@@ -41,7 +41,7 @@ QString Text(UiLanguage language, const char *chinese, const char *english)
 GraphPanel::GraphPanel(QWidget *parent)
     : QFrame(parent), splitter_(new QSplitter(Qt::Vertical, this)), upper_(new QWidget(splitter_)),
       pictures_(new QWidget(upper_)), layout_(new QVBoxLayout(pictures_)),
-      reason_(new QLabel(pictures_)), controls_(new QHBoxLayout),
+      reason_(new QLabel(pictures_)), controls_(new QHBoxLayout), time_(new TimeBar(upper_)),
       exportButton_(new QPushButton(upper_)), printButton_(new QPushButton(upper_)),
       working_(new WorkingList(splitter_))
 {
@@ -58,15 +58,21 @@ GraphPanel::GraphPanel(QWidget *parent)
         button->setAutoDefault(false);
     Connect(exportButton_, &QPushButton::clicked, this, &GraphPanel::ExportWorksheetAs);
     Connect(printButton_, &QPushButton::clicked, this, &GraphPanel::PrintWorksheet);
+    // The time shows with a motion's graphs only.
+    time_->hide();
+    connect(time_, &TimeBar::Moved, this,
+            [this](double t) { Application::RunHandler([&] { ShowMoment(t); }); });
+    Connect(time_, &TimeBar::WordsShown, this, &GraphPanel::DescribeMoment);
     BuildLayout();
     SetLanguage(language_);
 }
 
-// Top to bottom: the picture, the controls row, the working. The picture and
-// the controls share the upper part of the splitter, so the user moves the
-// split between them and the working; without a picture the upper part is
-// just the controls row. Controls for the picture go into the row before
-// the stretch, the worksheet's buttons stay at its right end.
+// Top to bottom: the picture, the moment in words (with a motion only), the
+// controls row with the time, the working. All but the working share the
+// upper part of the splitter, so the user moves the split between them and
+// the working; without a picture the upper part is just the controls row.
+// Controls for the picture go into the row before the stretch, the
+// worksheet's buttons stay at its right end.
 void GraphPanel::BuildLayout()
 {
     auto *panelLayout = new QVBoxLayout(this);
@@ -80,6 +86,7 @@ void GraphPanel::BuildLayout()
     layout_->addWidget(reason_, 1);
 
     controls_->setContentsMargins(0, 0, 0, 0);
+    controls_->addWidget(time_, 100);
     controls_->addStretch(1);
     controls_->addWidget(exportButton_);
     controls_->addWidget(printButton_);
@@ -87,6 +94,7 @@ void GraphPanel::BuildLayout()
     auto *upperLayout = new QVBoxLayout(upper_);
     upperLayout->setContentsMargins(0, 0, 0, 4);
     upperLayout->addWidget(pictures_, 1);
+    upperLayout->addWidget(time_->WordsLine());
     upperLayout->addLayout(controls_);
 }
 
@@ -99,8 +107,7 @@ void GraphPanel::SetLanguage(UiLanguage language)
     printButton_->setText(Text(language, "打印(&P)...", "Print..."));
     printButton_->setAccessibleName(Text(language, "打印", "Print"));
     working_->SetLanguage(language);
-    if (time_)
-        time_->SetLanguage(language);
+    time_->SetLanguage(language);
 }
 
 void GraphPanel::resizeEvent(QResizeEvent *event)
@@ -172,14 +179,9 @@ void GraphPanel::ShowGraph(const graph::Graph &graph, QChar separator)
 
 void GraphPanel::ShowMotion(const graph::Graph &graph, const graph::Motion &motion, QChar separator)
 {
-    const bool first = !time_;
+    const bool first = time_->isHidden();
     if (first) {
-        time_ = new TimeBar(pictures_);
-        time_->SetLanguage(language_);
-        layout_->addWidget(time_);
-        connect(time_, &TimeBar::Moved, this,
-                [this](double t) { Application::RunHandler([&] { ShowMoment(t); }); });
-        Connect(time_, &TimeBar::WordsShown, this, &GraphPanel::DescribeMoment);
+        time_->show();
         // The time takes a row from the picture; the working gives it back.
         const int working = std::clamp(height() / 4, 70, 200);
         splitter_->setSizes({height() - working, working});
@@ -214,7 +216,7 @@ void GraphPanel::ShowMoment(double time)
 
 void GraphPanel::DescribeMoment()
 {
-    const QString words = time_ ? time_->Words() : QString();
+    const QString words = time_->isHidden() ? QString() : time_->Words();
     setAccessibleDescription(words.isEmpty() || words == pictureDescription_
                                  ? pictureDescription_
                                  : pictureDescription_ + QLatin1Char(' ') + words);

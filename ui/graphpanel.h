@@ -46,7 +46,7 @@ public:
     // keeps the time where it still lies in the motion, else goes to its
     // end; with nothing to draw the time is disabled and says why.
     void ShowMotion(const graph::Graph &graph, const graph::Motion &motion, QChar separator);
-    // Null until a motion is shown.
+    // Shown with a motion only.
     TimeBar *Time() const { return time_; }
     void ShowPicture(const graph::VectorPicture &picture);
     // A dialog without a picture shows only the working.
@@ -92,12 +92,12 @@ private:
     QVBoxLayout *layout_; // of the pictures
     QLabel *reason_;
     QHBoxLayout *controls_;
+    TimeBar *time_;
     QPushButton *exportButton_;
     QPushButton *printButton_;
     WorkingList *working_;
     ChartPicture *chart_ = nullptr;
     VectorDrawing *vectors_ = nullptr;
-    TimeBar *time_ = nullptr;
     graph::Motion motion_;
     QString pictureDescription_;
     QChar separator_ = u'.';

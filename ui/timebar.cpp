@@ -7,7 +7,7 @@
 #include "ui/guard.h"
 #include "ui/timeslider.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -30,7 +30,7 @@ QString Text(UiLanguage language, const char *chinese, const char *english)
 
 TimeBar::TimeBar(QWidget *parent)
     : QWidget(parent), slider_(new TimeSlider(this)), label_(new QLabel(this)),
-      play_(new QPushButton(this)), rateText_(new QLabel(this)), words_(new QLabel(this))
+      play_(new QPushButton(this)), rateText_(new QLabel(this)), words_(new QLabel(parent))
 {
     setObjectName(QStringLiteral("TimeBar"));
     slider_->setObjectName(QStringLiteral("TimeSlider"));
@@ -42,17 +42,14 @@ TimeBar::TimeBar(QWidget *parent)
     words_->setObjectName(QStringLiteral("TimeWords"));
     words_->setWordWrap(true);
     words_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *layout = new QGridLayout(this);
-    // One row: the words beside the slider, wrapped when they are long.
-    layout->setContentsMargins(0, 2, 0, 0);
-    layout->setVerticalSpacing(0);
-    layout->addWidget(label_, 0, 0);
-    layout->addWidget(slider_, 0, 1);
-    layout->addWidget(play_, 0, 2);
-    layout->addWidget(rateText_, 0, 3);
-    layout->addWidget(words_, 0, 4);
-    layout->setColumnStretch(1, 2);
-    layout->setColumnStretch(4, 3);
+    // The words are the panel's to place: a line of their own, as wide as
+    // the picture.
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label_);
+    layout->addWidget(slider_, 1);
+    layout->addWidget(play_);
+    layout->addWidget(rateText_);
 
     timer_.setTimerType(Qt::PreciseTimer);
     Connect(&timer_, &QTimer::timeout, this, &TimeBar::Tick);
@@ -246,6 +243,12 @@ void TimeBar::SliderMoved(int position)
         clock_.start();
     }
     emit Moved(time_);
+}
+
+void TimeBar::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    words_->setVisible(visible);
 }
 
 void TimeBar::hideEvent(QHideEvent *event)
