@@ -214,7 +214,7 @@ void Driver::StartProgram()
 {
     // Now and then long work turns the event loop at every slice and shows
     // its progress at once, so that even short work can be cancelled.
-    const bool eager = Chance(0.3);
+    const bool eager = Chance(0.5);
     Note(eager ? u"start the program, long work eager"_qs : u"start the program"_qs);
     if (eager)
         ui::LongWork::SetTiming(0, Below(100));
