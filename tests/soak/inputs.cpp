@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 namespace veltrix::soak {
 namespace {
 
@@ -264,6 +266,10 @@ void Inputs::MakeFiles()
         files_ << QDir(folder_).filePath(name);
     }
     QDir(folder_).mkpath(u"folder"_qs);
+    // Files that are no regular file: a named pipe nothing writes to.
+    const QByteArray pipe = QFile::encodeName(QDir(folder_).filePath(u"pipe"_qs));
+    if (mkfifo(pipe.constData(), 0600) != 0)
+        qFatal("soak: cannot make the pipe %s", pipe.constData());
 }
 
 QString Inputs::OpenPath()
@@ -274,24 +280,36 @@ QString Inputs::OpenPath()
         return files_.at(Below(int(files_.size())));
     if (kind < 85)
         return dir.filePath(QStringLiteral("saved%1.txt").arg(Below(4)));
-    if (kind < 90)
+    if (kind < 88)
         return dir.filePath(u"folder"_qs);
-    if (kind < 95)
+    if (kind < 91)
         return dir.filePath(u"missing.txt"_qs);
-    return dir.filePath(u"no-such-folder/list.txt"_qs);
+    if (kind < 94)
+        return dir.filePath(u"no-such-folder/list.txt"_qs);
+    return Special();
+}
+
+QString Inputs::Special()
+{
+    const char *const names[] = {"/dev/null", "/dev/zero", "/dev/urandom", "/proc/self/stat"};
+    return Chance(0.5) ? QDir(folder_).filePath(u"pipe"_qs) : QString::fromLatin1(Pick(names));
 }
 
 QString Inputs::SavePath()
 {
     const QDir dir(folder_);
     const int kind = Below(100);
-    if (kind < 85)
+    if (kind < 80)
         return dir.filePath(QStringLiteral("saved%1.txt").arg(Below(4)));
-    if (kind < 90)
+    if (kind < 84)
+        return dir.filePath(QString::fromLatin1(Pick({"sheet.pdf", "sheet.html", "sheet"})));
+    if (kind < 88)
         return dir.filePath(u"folder"_qs);
-    if (kind < 95)
+    if (kind < 92)
         return dir.filePath(u"no-such-folder/list.txt"_qs);
-    return dir.filePath(QString(300, u'n')); // longer than a file name may be
+    if (kind < 95)
+        return dir.filePath(QString(300, u'n')); // longer than a file name may be
+    return Special();
 }
 
 QString Inputs::PicturePath()
