@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QThread>
@@ -348,8 +349,17 @@ void Driver::FormStep(ui::Form *form)
             }
         return;
     }
-    if (kind < 77) {
+    if (kind < 76) {
         CloseForm(form);
+        return;
+    }
+    if (kind < 77) {
+        // Dragged somewhere on the screen, near its edges too.
+        const QRect screen = form->screen()->availableGeometry();
+        const QPoint to(screen.left() + Below(screen.width()),
+                        screen.top() + Below(screen.height()));
+        Note(where + QStringLiteral("move the window to %1, %2").arg(to.x()).arg(to.y()));
+        form->move(to);
         return;
     }
     if (kind < 83) {
