@@ -16,6 +16,7 @@
 #include "ui/application.h"
 #include "ui/captiontable.h"
 #include "ui/guard.h"
+#include "ui/helpwindow.h"
 #include "ui/opener.h"
 #include "ui/pictures.h"
 
@@ -219,16 +220,28 @@ void TFrmMain::MnuContentClick()
         return;
     }
     // Where the desktop has no program for the compiled help, the same pages
-    // open as HTML in the browser; where neither opens, the user is told.
+    // open as HTML in the browser; where neither opens, the program shows
+    // them in a window of its own, and only without them is the user told.
     const QString html = dir.filePath(QStringLiteral("help/index.html"));
     const HelpFiles files{path, html, QFileInfo::exists(html)};
     opener_->QueryHandler(kChmType, [this, files](HandlerAnswer chmHandler) {
-        opener_->OpenFirst(HelpDocuments(chmHandler, files), [files] {
+        opener_->OpenFirst(HelpDocuments(chmHandler, files), [this, files] {
+            if (QFileInfo::exists(files.html)) {
+                ShowOwnHelp(files.html);
+                return;
+            }
             ShowHint(QStringLiteral("不能打开帮助文件%1或%2\r\nCan not Open Help File%1 or %2")
                          .arg(QDir::toNativeSeparators(files.chm),
                               QDir::toNativeSeparators(files.html)));
         });
     });
+}
+
+void TFrmMain::ShowOwnHelp(const QString &index)
+{
+    if (!helpWindow_)
+        helpWindow_ = new ui::HelpWindow(this);
+    helpWindow_->ShowPage(index);
 }
 
 void TFrmMain::MnuWebClick()

@@ -16,8 +16,9 @@ namespace veltrix {
 struct Forms;
 
 namespace ui {
+class HelpWindow;
 class Opener;
-}
+} // namespace ui
 
 // The main window: menus that open the calculators, the interface language
 // and its settings file, help and About.
@@ -71,11 +72,14 @@ protected:
 private:
     void BuildStatusBar();
     void ConnectMenu();
+    // The HTML help in the program's own window, made the first time.
+    void ShowOwnHelp(const QString &index);
 
     Forms &forms_;
     // Where the settings are written, for making its folder at close.
     SettingsLocation settings_{QString()};
     ui::Opener *opener_ = nullptr;
+    ui::HelpWindow *helpWindow_ = nullptr;
     QLabel *panel0_ = nullptr;
     QLabel *panel1_ = nullptr;
 };

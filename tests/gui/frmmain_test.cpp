@@ -7,6 +7,7 @@
 #include "calc/languageswitch.h"
 #include "gui/guitest.h"
 #include "ui/form.h"
+#include "ui/helpwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 
 using namespace veltrix;
 using veltrix::test::BoxRecorder;
@@ -294,9 +297,10 @@ private slots:
         QCOMPARE(recorder.boxes.front().icon, ui::BoxIcon::Warning);
     }
 
-    // Which document the desktop is handed, and the message when nothing
-    // opens: "chm", "html" and "web" stand for the compiled help, the HTML
-    // index and the web address.
+    // Which document the desktop is handed, and what the user gets when
+    // nothing opens: the program's own help window while the HTML pages are
+    // there, else the message. "chm", "html" and "web" stand for the compiled
+    // help, the HTML index and the web address.
     void helpAndWebOpenOrSaySo_data()
     {
         QTest::addColumn<QString>("action");
@@ -304,6 +308,7 @@ private slots:
         QTest::addColumn<QByteArray>("openFails");
         QTest::addColumn<bool>("withHtml");
         QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<bool>("ownWindow");
         QTest::addColumn<QString>("message");
 
         const QString both =
@@ -311,29 +316,33 @@ private slots:
         const QString web = QStringLiteral("不能打开本软件网站%1\r\nCan not Open Web Site%1");
         const QByteArray viewer = "echo xchm.desktop";
         const QStringList chmThenHtml = {"chm", "html"};
-        QTest::newRow("viewer registered: the chm")
-            << "MnuContent" << viewer << QByteArray("") << true << QStringList{"chm"} << "";
+        QTest::newRow("viewer registered: the chm") << "MnuContent" << viewer << QByteArray("")
+                                                    << true << QStringList{"chm"} << false << "";
         QTest::newRow("no viewer, generic query prints nothing: the html")
             << "MnuContent" << QByteArray("exit 0") << QByteArray("") << true << QStringList{"html"}
-            << "";
+            << false << "";
         QTest::newRow("no viewer, KDE query fails: the html")
             << "MnuContent" << QByteArray("exit 4") << QByteArray("") << true << QStringList{"html"}
-            << "";
+            << false << "";
         QTest::newRow("no query program: the chm is tried")
-            << "MnuContent" << QByteArray("") << QByteArray("") << true << QStringList{"chm"} << "";
+            << "MnuContent" << QByteArray("") << QByteArray("") << true << QStringList{"chm"}
+            << false << "";
         QTest::newRow("viewer fails: the html")
-            << "MnuContent" << viewer << QByteArray("*.chm") << true << chmThenHtml << "";
-        QTest::newRow("neither opens: the message")
-            << "MnuContent" << viewer << QByteArray("*") << true << chmThenHtml << both;
+            << "MnuContent" << viewer << QByteArray("*.chm") << true << chmThenHtml << false << "";
+        QTest::newRow("neither opens: the own window")
+            << "MnuContent" << viewer << QByteArray("*") << true << chmThenHtml << true << "";
+        QTest::newRow("no opener program: the own window")
+            << "MnuContent" << viewer << QByteArray() << true << QStringList{} << true << "";
         QTest::newRow("no viewer and no html: the message")
             << "MnuContent" << QByteArray("exit 0") << QByteArray("") << false << QStringList{}
+            << false << both;
+        QTest::newRow("nothing opens and no html: the message")
+            << "MnuContent" << viewer << QByteArray("*") << false << QStringList{"chm"} << false
             << both;
-        QTest::newRow("no opener program: the message")
-            << "MnuContent" << viewer << QByteArray() << true << QStringList{} << both;
-        QTest::newRow("web opens")
-            << "MnuWeb" << QByteArray("") << QByteArray("") << true << QStringList{"web"} << "";
-        QTest::newRow("no browser: the message")
-            << "MnuWeb" << QByteArray("") << QByteArray("*") << true << QStringList{"web"} << web;
+        QTest::newRow("web opens") << "MnuWeb" << QByteArray("") << QByteArray("") << true
+                                   << QStringList{"web"} << false << "";
+        QTest::newRow("no browser: the message") << "MnuWeb" << QByteArray("") << QByteArray("*")
+                                                 << true << QStringList{"web"} << false << web;
     }
 
     void helpAndWebOpenOrSaySo()
@@ -343,6 +352,7 @@ private slots:
         QFETCH(QByteArray, openFails);
         QFETCH(bool, withHtml);
         QFETCH(QStringList, opened);
+        QFETCH(bool, ownWindow);
         QFETCH(QString, message);
 
         QTemporaryDir dir;
@@ -360,6 +370,10 @@ private slots:
         main->findChild<QAction *>(action)->trigger();
         QTRY_VERIFY(Running(main).isEmpty());
         QCOMPARE(desktop.Opened(), opened);
+        const auto *help = main->findChild<ui::HelpWindow *>("FrmHelp");
+        QCOMPARE(help && help->isVisible(), ownWindow);
+        if (ownWindow)
+            QCOMPARE(help->browser()->source(), QUrl::fromLocalFile(files.html));
         if (message.isEmpty()) {
             QCOMPARE(recorder.boxes.size(), 0);
         } else {
@@ -368,6 +382,45 @@ private slots:
             QCOMPARE(recorder.boxes.front().caption, QStringLiteral("系统提示System Hint"));
             QCOMPARE(recorder.boxes.front().icon, ui::BoxIcon::Warning);
         }
+    }
+
+    // The own help window: a link followed from the keyboard, Back, Forward
+    // and Contents, the buttons enabled only where they lead somewhere, the
+    // page's title in the window's, and both languages' text.
+    void ownHelpWindowFollowsLinksBackAndForward()
+    {
+        QTemporaryDir dir;
+        const QString index = dir.filePath("index.html");
+        const QString page = dir.filePath("force.html");
+        Write(index, "<html><head><meta charset=\"utf-8\"><title>概述 Overview</title></head>"
+                     "<body><p>力学 mechanics</p><p><a href=\"force.html\">力 Force</a></p>"
+                     "</body></html>");
+        Write(page, "<html><head><meta charset=\"utf-8\"><title>力 Force</title></head>"
+                    "<body><p>F = M a</p></body></html>");
+        ui::HelpWindow help;
+        help.ShowPage(index);
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        auto *back = help.findChild<QPushButton *>("BtnBack");
+        auto *forward = help.findChild<QPushButton *>("BtnForward");
+        auto *contents = help.findChild<QPushButton *>("BtnContents");
+        QTextBrowser *browser = help.browser();
+        QCOMPARE(browser->toPlainText().contains(u"力学 mechanics"_qs), true);
+        QCOMPARE(help.windowTitle(), u"帮助Help - 概述 Overview"_qs);
+        QVERIFY(!back->isEnabled() && !forward->isEnabled());
+
+        browser->setFocus();
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QTest::keyClick(browser, Qt::Key_Return);
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(page));
+        QCOMPARE(help.windowTitle(), u"帮助Help - 力 Force"_qs);
+        QVERIFY(back->isEnabled() && !forward->isEnabled());
+        back->click();
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(index));
+        QVERIFY(!back->isEnabled() && forward->isEnabled());
+        forward->click();
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(page));
+        contents->click();
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(index));
     }
 
     // The viewer may run for as long as the user reads: the window goes on

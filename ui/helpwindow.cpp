@@ -1,0 +1,92 @@
+#include "ui/helpwindow.h"
+
+#include "ui/application.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace veltrix::ui {
+namespace {
+
+// Wide enough for the tables of the pages, and never larger than the screen.
+constexpr QSize kPreferredSize(860, 680);
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &text,
+                    const QString &description)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleDescription(description);
+    button->setToolTip(description);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)),
+      back_(Button(this, "BtnBack", QStringLiteral("后退Back"),
+                   QStringLiteral("上一页 The page before (Alt+Left)"))),
+      forward_(Button(this, "BtnForward", QStringLiteral("前进Forward"),
+                      QStringLiteral("下一页 The next page (Alt+Right)"))),
+      contents_(Button(this, "BtnContents", QStringLiteral("目录Contents"),
+                       QStringLiteral("帮助目录 The help's contents (Alt+Up)")))
+{
+    setObjectName(QStringLiteral("FrmHelp"));
+    setWindowIcon(Application::Icon());
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setAccessibleName(QStringLiteral("帮助内容 Help content"));
+    // Addresses on the web go to the browser, if there is one.
+    browser_->setOpenExternalLinks(true);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addWidget(contents_);
+    buttons->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_, 1);
+
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(contents_, &QPushButton::clicked, browser_, &QTextBrowser::home);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::UpdateTitle);
+
+    QSize size = kPreferredSize;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
+    UpdateTitle();
+}
+
+void HelpWindow::ShowPage(const QString &index)
+{
+    const QUrl url = QUrl::fromLocalFile(index);
+    if (browser_->source() != url) {
+        browser_->clearHistory();
+        browser_->setSource(url);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::UpdateTitle()
+{
+    const QString page = browser_->documentTitle();
+    setWindowTitle(page.isEmpty() ? QStringLiteral("帮助Help")
+                                  : QStringLiteral("帮助Help - %1").arg(page));
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+namespace veltrix::ui {
+
+// The program's own reader of the HTML help, for a desktop where neither a
+// viewer of the compiled help nor a browser opens: the pages with their
+// links, Back, Forward and Contents. Its texts are in both languages, as the
+// help's are. A window of its own that does not block the others.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    // Shows the page at `index` (a local HTML file) and brings the window to
+    // the front; Contents leads back to it.
+    void ShowPage(const QString &index);
+
+    QTextBrowser *browser() const { return browser_; }
+
+private:
+    void UpdateTitle();
+
+    QTextBrowser *browser_;
+    QPushButton *back_;
+    QPushButton *forward_;
+    QPushButton *contents_;
+};
+
+} // namespace veltrix::ui
