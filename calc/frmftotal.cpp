@@ -99,9 +99,8 @@ TFrmFTotal::TFrmFTotal(QWidget *parent)
     PnlProgress->setGeometry(8, 552, 425, 25);
     // The picture's button beside the calculate button: the title row of
     // this design has no room.
-    SetUpGraph(QRect(192, 280, 80, 25), 420, [this](ui::GraphPanel &panel, UiLanguage language) {
-        panel.ShowPicture(graph::CompositionPicture(drawnForces_, Resultant{Fx, Fy, Fz}, language,
-                                                    ui::Application::DecimalSeparator()));
+    SetUpGraph(QRect(192, 280, 80, 25), 420, [this](ui::GraphPanel &panel, UiLanguage) {
+        panel.ShowForces(drawnForces_, Resultant{Fx, Fy, Fz}, ui::Application::DecimalSeparator());
     });
 
     using F = TFrmFTotal;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -42,8 +43,8 @@ GraphPanel::GraphPanel(QWidget *parent)
     : QFrame(parent), splitter_(new QSplitter(Qt::Vertical, this)), upper_(new QWidget(splitter_)),
       pictures_(new QWidget(upper_)), layout_(new QVBoxLayout(pictures_)),
       reason_(new QLabel(pictures_)), controls_(new QHBoxLayout), time_(new TimeBar(upper_)),
-      exportButton_(new QPushButton(upper_)), printButton_(new QPushButton(upper_)),
-      working_(new WorkingList(splitter_))
+      headToTail_(new QCheckBox(upper_)), exportButton_(new QPushButton(upper_)),
+      printButton_(new QPushButton(upper_)), working_(new WorkingList(splitter_))
 {
     setObjectName(QStringLiteral("GraphPanel"));
     setFrameShape(QFrame::StyledPanel);
@@ -58,17 +59,23 @@ GraphPanel::GraphPanel(QWidget *parent)
         button->setAutoDefault(false);
     Connect(exportButton_, &QPushButton::clicked, this, &GraphPanel::ExportWorksheetAs);
     Connect(printButton_, &QPushButton::clicked, this, &GraphPanel::PrintWorksheet);
-    // The time shows with a motion's graphs only.
+    // The time shows with a motion's graphs or a list of forces only, the
+    // choice of view with the forces.
     time_->hide();
-    connect(time_, &TimeBar::Moved, this,
-            [this](double t) { Application::RunHandler([&] { ShowMoment(t); }); });
+    connect(time_, &TimeBar::Moved, this, [this](double t) {
+        Application::RunHandler([&] { forces_ ? ShowStep(int(t)) : ShowMoment(t); });
+    });
+    // Unticked, the forces are drawn from the origin.
+    headToTail_->setObjectName(QStringLiteral("ChkHeadToTail"));
+    headToTail_->hide();
+    Connect(headToTail_, &QCheckBox::toggled, this, &GraphPanel::DrawForces);
     Connect(time_, &TimeBar::WordsShown, this, &GraphPanel::DescribeMoment);
     BuildLayout();
     SetLanguage(language_);
 }
 
-// Top to bottom: the picture, the moment in words (with a motion only), the
-// controls row with the time, the working. All but the working share the
+// Top to bottom: the picture, the time (with a motion or a list of forces),
+// the controls row, the working. All but the working share the
 // upper part of the splitter, so the user moves the split between them and
 // the working; without a picture the upper part is just the controls row.
 // Controls for the picture go into the row before the stretch, the
@@ -86,7 +93,7 @@ void GraphPanel::BuildLayout()
     layout_->addWidget(reason_, 1);
 
     controls_->setContentsMargins(0, 0, 0, 0);
-    controls_->addWidget(time_, 100);
+    controls_->addWidget(headToTail_);
     controls_->addStretch(1);
     controls_->addWidget(exportButton_);
     controls_->addWidget(printButton_);
@@ -94,7 +101,7 @@ void GraphPanel::BuildLayout()
     auto *upperLayout = new QVBoxLayout(upper_);
     upperLayout->setContentsMargins(0, 0, 0, 4);
     upperLayout->addWidget(pictures_, 1);
-    upperLayout->addWidget(time_->WordsLine());
+    upperLayout->addWidget(time_);
     upperLayout->addLayout(controls_);
 }
 
@@ -108,6 +115,7 @@ void GraphPanel::SetLanguage(UiLanguage language)
     printButton_->setAccessibleName(Text(language, "打印", "Print"));
     working_->SetLanguage(language);
     time_->SetLanguage(language);
+    headToTail_->setText(Text(language, "首尾相接", "Head to tail"));
 }
 
 void GraphPanel::resizeEvent(QResizeEvent *event)
@@ -183,9 +191,10 @@ void GraphPanel::ShowMotion(const graph::Graph &graph, const graph::Motion &moti
     if (first) {
         time_->show();
         // The time takes a row from the picture; the working gives it back.
-        const int working = std::clamp(height() / 4, 70, 200);
+        const int working = std::clamp(height() / 5, 56, 200);
         splitter_->setSizes({height() - working, working});
     }
+    forces_ = false;
     motion_ = motion;
     separator_ = separator;
     pictureDescription_ = graph.description;
@@ -214,9 +223,54 @@ void GraphPanel::ShowMoment(double time)
     time_->SetWords(moment.valid ? graph::MomentWords(moment, language_, separator_) : QString());
 }
 
+void GraphPanel::ShowForces(const graph::ForceSample &list, const Resultant &sums, QChar separator)
+{
+    forces_ = true;
+    list_ = list;
+    sums_ = sums;
+    separator_ = separator;
+    steps_ = {};
+    try {
+        steps_ = graph::StepsOf(list);
+    } catch (const ArithmeticError &) {
+        // The pictures say the numbers are too large; there is nothing to step.
+    }
+    if (time_->isHidden()) {
+        time_->show();
+        headToTail_->show();
+        time_->GoLastInTabOrder();
+    }
+    DrawForces();
+}
+
+void GraphPanel::DrawForces()
+{
+    if (!forces_)
+        return;
+    const graph::VectorPicture picture =
+        headToTail_->isChecked() ? graph::HeadToTailPicture(list_, sums_, language_, separator_)
+                                 : graph::CompositionPicture(list_, sums_, language_, separator_);
+    ShowPicture(picture);
+    pictureDescription_ = picture.description;
+    const int count = int(steps_.forces.size());
+    if (!picture.reason.isEmpty() || count == 0)
+        time_->SetNothing(picture.reason);
+    else
+        time_->SetSteps(count, int(time_->Time()));
+    DescribeMoment();
+}
+
+void GraphPanel::ShowStep(int k)
+{
+    if (vectors_)
+        vectors_->SetHighlight(k >= 1 ? graph::kFirstForceShape + k - 1 : -1);
+    time_->SetWords(graph::ForceStepWords(steps_, k, language_, separator_));
+}
+
 void GraphPanel::DescribeMoment()
 {
-    const QString words = time_->isHidden() ? QString() : time_->Words();
+    // A motion's moment ends the description; a list's step is the slider's.
+    const QString words = time_->isHidden() || forces_ ? QString() : time_->Words();
     setAccessibleDescription(words.isEmpty() || words == pictureDescription_
                                  ? pictureDescription_
                                  : pictureDescription_ + QLatin1Char(' ') + words);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/graph.h"
+#include "core/headtotail.h"
 #include "core/language.h"
 #include "core/moment.h"
 #include "core/vectorpicture.h"
@@ -11,6 +12,7 @@ QT_BEGIN_NAMESPACE
 class QFileDialog;
 class QHBoxLayout;
 class QLabel;
+class QCheckBox;
 class QPushButton;
 class QSplitter;
 class QVBoxLayout;
@@ -46,7 +48,11 @@ public:
     // keeps the time where it still lies in the motion, else goes to its
     // end; with nothing to draw the time is disabled and says why.
     void ShowMotion(const graph::Graph &graph, const graph::Motion &motion, QChar separator);
-    // Shown with a motion only.
+    // The forces of a list and their resultant, from the origin or head to
+    // tail as the user chooses, with the slider stepping through the forces
+    // one by one and saying each with the sum so far.
+    void ShowForces(const graph::ForceSample &list, const Resultant &sums, QChar separator);
+    // Shown with a motion or a list of forces only.
     TimeBar *Time() const { return time_; }
     void ShowPicture(const graph::VectorPicture &picture);
     // A dialog without a picture shows only the working.
@@ -83,6 +89,9 @@ private:
     // Shows one of the picture parts and hides the others.
     void ShowOnly(QWidget *part, const QString &description);
     void ShowMoment(double time);
+    void ShowStep(int k);
+    // Draws the forces again as the view chosen shows them.
+    void DrawForces();
     // The picture's description followed by the moment's words.
     void DescribeMoment();
 
@@ -93,6 +102,7 @@ private:
     QLabel *reason_;
     QHBoxLayout *controls_;
     TimeBar *time_;
+    QCheckBox *headToTail_;
     QPushButton *exportButton_;
     QPushButton *printButton_;
     WorkingList *working_;
@@ -101,6 +111,11 @@ private:
     graph::Motion motion_;
     QString pictureDescription_;
     QChar separator_ = u'.';
+    // The forces shown, when they are.
+    bool forces_ = false;
+    graph::ForceSample list_;
+    Resultant sums_;
+    graph::ForceSteps steps_;
     QFileDialog *saveDialog_ = nullptr;
     QString lastName_;
     bool splitSet_ = false;

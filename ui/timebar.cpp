@@ -30,7 +30,7 @@ QString Text(UiLanguage language, const char *chinese, const char *english)
 
 TimeBar::TimeBar(QWidget *parent)
     : QWidget(parent), slider_(new TimeSlider(this)), label_(new QLabel(this)),
-      play_(new QPushButton(this)), rateText_(new QLabel(this)), words_(new QLabel(parent))
+      play_(new QPushButton(this)), rateText_(new QLabel(this)), words_(new QLabel(this))
 {
     setObjectName(QStringLiteral("TimeBar"));
     slider_->setObjectName(QStringLiteral("TimeSlider"));
@@ -42,14 +42,14 @@ TimeBar::TimeBar(QWidget *parent)
     words_->setObjectName(QStringLiteral("TimeWords"));
     words_->setWordWrap(true);
     words_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // The words are the panel's to place: a line of their own, as wide as
-    // the picture.
+    // One row: the words beside the slider, wrapped when they are long.
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label_);
-    layout->addWidget(slider_, 1);
+    layout->addWidget(slider_, 2);
     layout->addWidget(play_);
     layout->addWidget(rateText_);
+    layout->addWidget(words_, 3);
 
     timer_.setTimerType(Qt::PreciseTimer);
     Connect(&timer_, &QTimer::timeout, this, &TimeBar::Tick);
@@ -176,6 +176,7 @@ void TimeBar::ShowWords()
     if (words_->text() == pending_)
         return;
     words_->setText(pending_);
+    FitWords();
     slider_->SetValueText(pending_);
     emit WordsShown(pending_);
 }
@@ -201,9 +202,7 @@ void TimeBar::Start()
 {
     startTime_ = time_;
     clock_.start();
-    // While playing the words never take fewer lines, so the pictures above
-    // keep their size.
-    words_->setMinimumHeight(words_->height());
+
     const QScreen *shown = screen();
     const double hertz = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60;
     timer_.start(std::max(4, int(std::lround(1000 / hertz))));
@@ -214,10 +213,11 @@ void TimeBar::Stop()
 {
     const bool was = Playing();
     timer_.stop();
-    words_->setMinimumHeight(0);
     ShowPlayText();
-    if (was)
+    if (was) {
         ShowWords();
+        FitWords();
+    }
 }
 
 void TimeBar::Tick()
@@ -245,10 +245,22 @@ void TimeBar::SliderMoved(int position)
     emit Moved(time_);
 }
 
-void TimeBar::setVisible(bool visible)
+void TimeBar::FitWords()
 {
-    QWidget::setVisible(visible);
-    words_->setVisible(visible);
+    const int width = words_->width();
+    if (width <= 0)
+        return;
+    // The words keep every line they need; while playing they never take
+    // fewer lines, so the pictures above do not change size frame by frame.
+    const int need = std::max(0, words_->heightForWidth(width));
+    if (need > words_->minimumHeight() || !Playing())
+        words_->setMinimumHeight(need);
+}
+
+void TimeBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FitWords();
 }
 
 void TimeBar::hideEvent(QHideEvent *event)

@@ -16,8 +16,8 @@ namespace veltrix::ui {
 class TimeSlider;
 
 // The time under a panel's picture: the slider "时间 t"/"Time t", the
-// "播放"/"Play" button with the rate of the play, and a line with the moment
-// in words. The slider runs over a motion's time (or steps through a list
+// "播放"/"Play" button with the rate of the play, and the moment in words
+// beside them. The slider runs over a motion's time (or steps through a list
 // one by one); Left/Right move it a twentieth, Page Up/Down a fifth, Home/End
 // to the ends, Space plays and pauses. The bar holds one timer, which runs
 // only while it plays; hiding the bar pauses it.
@@ -49,10 +49,6 @@ public:
     bool Playing() const { return timer_.isActive(); }
     void PlayOrPause();
     void SetLanguage(UiLanguage language);
-    // The line of the words, a sibling of the bar that shows and hides with
-    // it, for the owner to lay out.
-    QLabel *WordsLine() const { return words_; }
-    void setVisible(bool visible) override;
     // Puts the slider and Play last in the window's tab order.
     void GoLastInTabOrder();
 
@@ -63,6 +59,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void Start();
@@ -73,6 +70,8 @@ private:
     void Place(int position);
     double TimeOf(int position) const;
     void ShowWords();
+    // Keeps room for every line of the words.
+    void FitWords();
     void ShowPlayText();
 
     TimeSlider *slider_;

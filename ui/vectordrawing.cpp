@@ -69,6 +69,14 @@ void VectorDrawing::Show(graph::VectorPicture picture)
     update();
 }
 
+void VectorDrawing::SetHighlight(int shape)
+{
+    if (shape == highlight_)
+        return;
+    highlight_ = shape;
+    update();
+}
+
 void VectorDrawing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -148,6 +156,23 @@ void VectorDrawing::DrawView(QPainter &painter, const graph::View &view, QRectF 
         painter.drawPolyline(line);
         if (s.kind == Shape::Kind::Arrow && line.size() >= 2)
             DrawHead(painter, line[line.size() - 2], line.back());
+    }
+    // The marked shape over the others, its tip as a dot.
+    if (highlight_ >= 0 && std::size_t(highlight_) < view.shapes.size() &&
+        !view.shapes[std::size_t(highlight_)].points.empty()) {
+        const Shape &s = view.shapes[std::size_t(highlight_)];
+        const QColor colour(230, 120, 0);
+        painter.setPen(QPen(colour, 3));
+        QPolygonF line;
+        for (const graph::Point &p : s.points)
+            line << at(p);
+        painter.drawPolyline(line);
+        if (s.kind == Shape::Kind::Arrow && line.size() >= 2)
+            DrawHead(painter, line[line.size() - 2], line.back());
+        painter.setBrush(colour);
+        painter.setPen(QPen(Qt::white, 1.5));
+        painter.drawEllipse(line.back(), 5, 5);
+        painter.setBrush(Qt::NoBrush);
     }
     // The labels last, over every line: an arc's beside its middle, the
     // others beside their last point.

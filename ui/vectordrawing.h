@@ -16,6 +16,9 @@ public:
 
     // Replaces what is drawn; the picture has no reason.
     void Show(graph::VectorPicture picture);
+    // Marks the shape of that index in every view (a force of a list as its
+    // slider steps through them); -1 marks none.
+    void SetHighlight(int shape);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -24,6 +27,7 @@ private:
     void DrawView(QPainter &painter, const graph::View &view, QRectF area) const;
 
     graph::VectorPicture picture_;
+    int highlight_ = -1;
 };
 
 } // namespace veltrix::ui

@@ -1,15 +1,19 @@
 // The time under a motion's graphs: the slider's keys and what screen
 // readers hear, Play to the end and again from 0, the timer stopped when the
 // panel hides or the dialog closes, a redraw that keeps the time, a fault
-// that keeps it, and motions with nothing to play.
+// that keeps it, and motions with nothing to play; the force composition's
+// steps through its forces.
 #include "calc/frmcalcacc.h"
 #include "calc/frmcalcthrow.h"
+#include "calc/frmftotal.h"
 #include "gui/guitest.h"
 #include "ui/graphpanel.h"
+#include "ui/textarea.h"
 #include "ui/timebar.h"
 #include "ui/timeslider.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -187,6 +191,44 @@ private slots:
         QVERIFY2(words.startsWith(QStringLiteral("t = 0 s：x = 0 m，y = 0 m，Vx = ")) &&
                      words.contains(QStringLiteral("，Vy = ")),
                  qPrintable(words));
+    }
+
+    // The force composition steps through its forces one by one, from the
+    // origin or head to tail, saying each with the sum so far.
+    void forcesStepByStep()
+    {
+        TFrmFTotal form;
+        form.show();
+        form.findChild<ui::TextArea *>("MemoInput")
+            ->SetText(QStringLiteral("3,0,1\n0,4,-2\n-1,-1,0.5\n"));
+        Click(&form, "BtnCalc");
+        Click(&form, "BtnGraph");
+        ui::GraphPanel *panel = form.Graph()->Panel();
+        auto *slider = panel->findChild<ui::TimeSlider *>("TimeSlider");
+        QVERIFY(slider->isEnabled());
+        QVERIFY(!panel->findChild<QPushButton *>("BtnPlay")->isVisible());
+        QCOMPARE(Accessible(slider, QAccessible::Value),
+                 QStringLiteral("第 1 个力（共 3 个）：(3, 0, 1)，至此合力 (3, 0, 1)"));
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(Accessible(slider, QAccessible::Value),
+                 QStringLiteral("第 2 个力（共 3 个）：(0, 4, -2)，至此合力 (3, 4, -1)"));
+        auto *headToTail = panel->findChild<QCheckBox *>("ChkHeadToTail");
+        QCOMPARE(headToTail->text(), QStringLiteral("首尾相接"));
+        headToTail->click();
+        QVERIFY(Accessible(panel, QAccessible::Description).startsWith(QStringLiteral("首尾相接")));
+        form.SetEnglishCaptions();
+        QCOMPARE(Accessible(slider, QAccessible::Value),
+                 QStringLiteral("force 2 of 3: (0, 4, -2), sum so far (3, 4, -1)"));
+        QTest::keyClick(slider, Qt::Key_End);
+        QCOMPARE(Accessible(slider, QAccessible::Value),
+                 QStringLiteral("force 3 of 3: (-1, -1, 0.5), sum so far (2, 3, -0.5)"));
+        // No forces: nothing to step through.
+        Click(&form, "BtnClearInput");
+        Click(&form, "BtnCalc");
+        QVERIFY(!slider->isEnabled());
+        QCOMPARE(panel->findChild<QLabel *>("TimeWords")->text(),
+                 QStringLiteral("Nothing to draw: the list holds no force."));
     }
 };
 
