@@ -239,45 +239,31 @@ void Driver::MainStep()
     const auto action = [main](const char *name) {
         return main->findChild<QAction *>(QString::fromLatin1(name));
     };
-    const auto menu = [main](const char *name) {
-        return main->findChild<QMenu *>(QString::fromLatin1(name));
+    // Opens the menu for a later step to choose from, or chooses at once.
+    const auto use = [&](const char *menuName, QAction *chosen, int &count) {
+        QMenu *menu = main->findChild<QMenu *>(QString::fromLatin1(menuName));
+        if (Chance(0.35)) {
+            Note(u"open the menu "_qs + menu->objectName());
+            const QRect title = main->menuBar()->actionGeometry(menu->menuAction());
+            menu->popup(main->menuBar()->mapToGlobal(title.bottomLeft()));
+            return;
+        }
+        Note(u"menu "_qs + chosen->objectName());
+        ++count;
+        chosen->trigger();
     };
     const int kind = Below(100);
     if (kind < 65) {
-        if (Chance(0.3)) {
-            Note(u"open the Tools menu"_qs);
-            menu("MnuTools")->popup(main->mapToGlobal(QPoint(40, 20)));
-            return;
-        }
         // The force composition, which has the most to do, a third of the time.
-        const QList<QAction *> tools = menu("MnuTools")->actions();
-        QAction *chosen = Chance(0.3) ? action("MnuFTotal") : tools.at(Below(int(tools.size())));
-        Note(u"menu "_qs + chosen->objectName());
-        ++opened_;
-        chosen->trigger();
+        const QList<QAction *> tools = main->findChild<QMenu *>(u"MnuTools"_qs)->actions();
+        use("MnuTools", Chance(0.3) ? action("MnuFTotal") : tools.at(Below(int(tools.size()))),
+            opened_);
     } else if (kind < 77) {
-        if (Chance(0.5)) {
-            Note(u"open the Setup menu"_qs);
-            menu("MnuSetup")->popup(main->mapToGlobal(QPoint(80, 20)));
-            return;
-        }
-        QAction *chosen = action(Chance(0.5) ? "MnuEnglish" : "MnuChinese");
-        Note(u"menu "_qs + chosen->objectName());
-        ++languages_;
-        chosen->trigger();
+        use("MnuSetup", action(Chance(0.5) ? "MnuEnglish" : "MnuChinese"), languages_);
     } else if (kind < 82) {
-        Note(u"menu MnuAbout"_qs);
-        ++opened_;
-        action("MnuAbout")->trigger();
+        use("MnuHelp", action("MnuAbout"), opened_);
     } else if (kind < 85) {
-        if (Chance(0.5)) {
-            Note(u"open the Help menu"_qs);
-            menu("MnuHelp")->popup(main->mapToGlobal(QPoint(120, 20)));
-            return;
-        }
-        QAction *chosen = action(Chance(0.5) ? "MnuContent" : "MnuWeb");
-        Note(u"menu "_qs + chosen->objectName());
-        chosen->trigger();
+        use("MnuHelp", action(Chance(0.5) ? "MnuContent" : "MnuWeb"), opened_);
     } else if (kind < 87 && QThread::currentThread()->loopLevel() == 1) {
         // Leaving the program and starting it again (the settings file
         // carries the language over).
