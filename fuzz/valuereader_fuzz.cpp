@@ -1,0 +1,85 @@
+// Any number-box text, with either decimal separator and in boxes of
+// several units, gives a finite value or one of the program's errors. A text
+// the plain reader takes reads to the very same value; a text it refuses
+// that writes nothing but digits, separators, exponent letters, blanks,
+// other letters and leading signs keeps the plain reader's message.
+
+#include "core/errors.h"
+#include "core/numbertext.h"
+#include "core/units.h"
+#include "core/valuereader.h"
+#include "fuzzcheck.h"
+
+#include <QString>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using namespace veltrix;
+
+// Only what the plain reader knows, or letters that name no unit, function
+// or constant; signs only before everything else.
+bool WritesNoNotation(const QString &text)
+{
+    bool started = false;
+    for (const QChar c : text) {
+        const bool sign = c == u'+' || c == u'-';
+        if (sign && started)
+            return false;
+        if (!sign && !(c.isDigit() && c.unicode() < 0x80) &&
+            !QStringLiteral(" \t.,eExay").contains(c))
+            return false;
+        if (!sign && c != u' ')
+            started = true;
+    }
+    return true;
+}
+
+void Check(const QString &text, QChar separator)
+{
+    long double plain = 0;
+    std::string message;
+    try {
+        plain = ParseValue(text, separator);
+    } catch (const ConversionError &e) {
+        message = e.what();
+    }
+    for (const char *unit : {"m/s", "rad", "°", "N·s"}) {
+        try {
+            const BoxReading r = ReadBoxValue(text, separator, BoxUnit(unit));
+            fuzz::Require(std::isfinite(r.value), "a value that is not finite",
+                          [&] { return text; });
+            if (message.empty())
+                fuzz::Require(r.plain && std::memcmp(&r.value, &plain, 10) == 0,
+                              "a plain number reads otherwise", [&] { return text; });
+            else
+                fuzz::Require(!WritesNoNotation(text), "a bad plain text was read",
+                              [&] { return text; });
+        } catch (const ValueTextError &e) {
+            fuzz::Require(!message.empty() && !WritesNoNotation(text),
+                          "a text without notation gets a new message", [&] {
+                              return text + QStringLiteral(" -> ") + QString::fromUtf8(e.what());
+                          });
+        } catch (const ConversionError &e) {
+            fuzz::Require(e.what() == message, "the plain message changed", [&] { return text; });
+        } catch (const ArithmeticError &) {
+            fuzz::Require(!message.empty(), "a plain number faulted", [&] { return text; });
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    Check(text, u'.');
+    Check(text, u',');
+    return 0;
+}
