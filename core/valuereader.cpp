@@ -108,14 +108,14 @@ private:
             Fail(u"%1 无法读取：在末尾停止", u"%1 cannot be read: it stops at the end");
         const QString rest = tokens_.Text().sliced(t_.start).toString();
         const QString place = QString::number(t_.start + 1);
-        Fail(u"%1 无法读取：在第 %2 个字符（'%3'）处停止",
+        Fail(u"%1 无法读取：在第 %2 个字符处停止 ('%3')",
              u"%1 cannot be read: it stops at character %2 ('%3')", {place, rest});
     }
 
     [[noreturn]] void UnknownUnit() const
     {
         const QString word = t_.In(tokens_.Text()).toString();
-        Fail(u"%1 中的单位 '%2' 无法识别", u"%1: unknown unit '%2'", {word});
+        Fail(u"%1 中有未知的单位 '%2'", u"%1: unknown unit '%2'", {word});
     }
 
     void Enter()
