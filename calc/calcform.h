@@ -4,9 +4,12 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace veltrix {
+
+struct Unit;
 
 namespace ui {
 class LabeledEdit;
@@ -20,9 +23,11 @@ class CalcForm : public ui::Form {
 public:
     using ui::Form::Form;
 
-    // For each box in the reading order: ParseValue of its whole text, stored
-    // into its value. The first bad box stops it; the values before it keep
-    // their new numbers.
+    // For each box in the reading order: its whole text read as a value of
+    // the box's unit (a plain number exactly as ever, or units and
+    // arithmetic), stored into its value. The first bad box stops it; the
+    // values before it keep their new numbers. In a press, each box whose
+    // text was not a plain number adds how it was read to the working.
     void ReadEdits();
     // For each value in the writing order: FormatValue into its box; then
     // the graph panel, if shown, is drawn from the values.
@@ -31,8 +36,16 @@ public:
     // The working names a value by its box's name without "Edit": V0 for
     // EditV0.
     std::optional<double> WorkingValue(QStringView name) const override;
-    // The label of the box the last ReadEdits() stopped at.
+    // The significant figures of a box's value where the user typed its
+    // text since the program last wrote it.
+    std::optional<int> WorkingFigures(QStringView name) const override;
+    // The label of the box the last ReadEdits() stopped at, unless its
+    // message names the box already.
     QString BadBoxText() const override;
+
+    // Tells each box that holds units or arithmetic again, in the dialog's
+    // language, what it will read (its tooltip and accessible description).
+    void RefreshReadings();
 
 protected:
     // The press of a button that computes one value by one formula: reads
@@ -41,19 +54,53 @@ protected:
     void Compute(const QAbstractButton *button, double &target,
                  const std::function<double()> &formula);
 
+    // A row of the dialog's value table: the box, its value and the unit of
+    // its number ("m/s", "rad", "°": see BoxUnit).
     struct Binding {
         ui::LabeledEdit *edit;
         double *value;
+        const char *unit = nullptr;
     };
 
-    // The reading order; the writing order is the same unless given.
+    // The reading order, whose rows name the units; the writing order is
+    // the same unless given.
     void BindValues(std::initializer_list<Binding> readOrder,
                     std::initializer_list<Binding> writeOrder = {});
 
+    // Boxes that hold one angle in degrees and in radians, by the names of
+    // their values: a press that used one of them while the two disagree
+    // says in its working which one it used.
+    struct AnglePair {
+        const char *degrees;
+        const char *radians;
+    };
+    void PairAngles(std::initializer_list<AnglePair> pairs) { anglePairs_.assign(pairs); }
+
+    void FinishWorking(Working &working) override;
+
+    UiLanguage Language() const;
+
 private:
-    std::vector<Binding> readOrder_;
+    struct Box {
+        ui::LabeledEdit *edit;
+        double *value;
+        const Unit *unit;
+        bool typed = false;         // edited by the user since the program wrote it
+        std::optional<int> figures; // of the typed text, at the last reading
+    };
+
+    void ShowReading(const Box &box) const;
+    // Whether the box of that value had been typed by the user when the
+    // last ReadEdits() read it.
+    bool TypedAtRead(QStringView name) const;
+    QString Named(const Box &box, const QString &message) const;
+    QString Name(const Box &box) const;
+
+    std::vector<Box> boxes_; // in the reading order
     std::vector<Binding> writeOrder_;
+    std::vector<AnglePair> anglePairs_;
     const ui::LabeledEdit *badEdit_ = nullptr;
+    bool badNamed_ = false;
 };
 
 } // namespace veltrix

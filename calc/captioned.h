@@ -48,6 +48,8 @@ private:
         ui::ApplyCaptions(this, captions_, language);
         this->SetGraphLanguage(language);
         CaptionsApplied(language);
+        if constexpr (requires(Base & b) { b.RefreshReadings(); })
+            this->RefreshReadings();
     }
 
     std::span<const ui::Caption> captions_;

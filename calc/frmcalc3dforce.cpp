@@ -9,6 +9,8 @@
 #include "ui/graphpanel.h"
 #include "ui/guard.h"
 
+#include <cmath>
+
 namespace veltrix {
 
 namespace {
@@ -73,16 +75,19 @@ TFrmCalc3DForce::TFrmCalc3DForce(QWidget *parent) : Captioned(parent)
         panel.ShowPicture(
             graph::Force3DPicture({FX, FY, FZ, TotalF, AngleXY, AngleTotal}, language, separator));
     });
-    BindValues({{EditFX, &FX},
-                {EditFY, &FY},
-                {EditFZ, &FZ},
-                {EditTotalF, &TotalF},
-                {EditAngleXY, &AngleXY},
-                {EditAngleXZ, &AngleXZ},
-                {EditAngleTotal, &AngleTotal},
-                {EditAngleXYDegree, &AngleXYDegree},
-                {EditAngleXZDegree, &AngleXZDegree},
-                {EditAngleXYZDegree, &AngleXYZDegree}});
+    BindValues({{EditFX, &FX, "N"},
+                {EditFY, &FY, "N"},
+                {EditFZ, &FZ, "N"},
+                {EditTotalF, &TotalF, "N"},
+                {EditAngleXY, &AngleXY, "rad"},
+                {EditAngleXZ, &AngleXZ, "rad"},
+                {EditAngleTotal, &AngleTotal, "rad"},
+                {EditAngleXYDegree, &AngleXYDegree, "°"},
+                {EditAngleXZDegree, &AngleXZDegree, "°"},
+                {EditAngleXYZDegree, &AngleXYZDegree, "°"}});
+    PairAngles({{"AngleXYDegree", "AngleXY"},
+                {"AngleXZDegree", "AngleXZ"},
+                {"AngleXYZDegree", "AngleTotal"}});
     using F = TFrmCalc3DForce;
     ui::Connect(BtnCalcFx, &QPushButton::clicked, this, &F::BtnCalcFxClick);
     ui::Connect(BtnCalcFy, &QPushButton::clicked, this, &F::BtnCalcFyClick);
@@ -168,12 +173,40 @@ void TFrmCalc3DForce::BtnCalcFClick()
 // and pi/2, so opposite directions give the same angle.
 void TFrmCalc3DForce::BtnCalcAngleXYClick()
 {
-    Compute(BtnCalcAngleXY, AngleXY, [this] { return ATan(Ext(FY) / FX); });
+    Press(BtnCalcAngleXY, [this](Working &w) {
+        ReadEdits();
+        NoteDirection(w, FY);
+        w.Step(0);
+        AngleXY = ATan(Ext(FY) / FX);
+        w.Result(AngleXY);
+        WriteEdits();
+    });
 }
 
 void TFrmCalc3DForce::BtnCalcAngleXZClick()
 {
-    Compute(BtnCalcAngleXZ, AngleXZ, [this] { return ATan(Ext(FZ) / FX); });
+    Press(BtnCalcAngleXZ, [this](Working &w) {
+        ReadEdits();
+        NoteDirection(w, FZ);
+        w.Step(0);
+        AngleXZ = ATan(Ext(FZ) / FX);
+        w.Result(AngleXZ);
+        WriteEdits();
+    });
+}
+
+// The arctangent gives the same angle for opposite directions; where the
+// force points to the negative X side its working first gives the direction
+// from the positive X axis, from -180° to 180° (the last line stays the
+// angle the box shows).
+void TFrmCalc3DForce::NoteDirection(Working &working, double other) const
+{
+    if (!(FX < 0))
+        return;
+    const double direction = Store(RadiansToDegrees(std::atan2(other, FX)));
+    working.Note((working.Language() == UiLanguage::English ? QStringLiteral("direction ")
+                                                            : QStringLiteral("方向 ")) +
+                 working.Number(direction) + u'°');
 }
 
 // The magnitude is computed afresh; TotalF stays as read.

@@ -50,8 +50,12 @@ TFrmCalcAcc::TFrmCalcAcc(QWidget *parent) : Captioned(parent)
         panel.ShowMotion(graph::AccelerationGraph(values, language, separator),
                          graph::AccelerationMotion(values), separator);
     });
-    BindValues(
-        {{EditA, &A}, {EditT, &T}, {EditX0, &X0}, {EditXt, &Xt}, {EditV0, &V0}, {EditV, &V}});
+    BindValues({{EditA, &A, "m/s^2"},
+                {EditT, &T, "s"},
+                {EditX0, &X0, "m"},
+                {EditXt, &Xt, "m"},
+                {EditV0, &V0, "m/s"},
+                {EditV, &V, "m/s"}});
     using F = TFrmCalcAcc;
     ui::Connect(BtnCalcA, &QPushButton::clicked, this, &F::BtnCalcAClick);
     ui::Connect(BtnCalcV0, &QPushButton::clicked, this, &F::BtnCalcV0Click);

@@ -46,7 +46,11 @@ TFrmCalcDec::TFrmCalcDec(QWidget *parent) : Captioned(parent)
                          graph::DecelerationMotion(values), separator);
     });
     // V is written before V0, unlike the reading order.
-    BindValues({{EditA, &A}, {EditS, &S}, {EditT, &T}, {EditV0, &V0}, {EditV, &V}},
+    BindValues({{EditA, &A, "m/s^2"},
+                {EditS, &S, "m"},
+                {EditT, &T, "s"},
+                {EditV0, &V0, "m/s"},
+                {EditV, &V, "m/s"}},
                {{EditA, &A}, {EditS, &S}, {EditT, &T}, {EditV, &V}, {EditV0, &V0}});
     using F = TFrmCalcDec;
     ui::Connect(BtnCalcA, &QPushButton::clicked, this, &F::BtnCalcAClick);

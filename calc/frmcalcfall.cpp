@@ -48,7 +48,11 @@ TFrmCalcFall::TFrmCalcFall(QWidget *parent) : Captioned(parent)
         panel.ShowMotion(graph::FallGraph(values, language, separator), graph::FallMotion(values),
                          separator);
     });
-    BindValues({{EditG, &G}, {EditH0, &H0}, {EditT, &T}, {EditVt, &Vt}, {EditYt, &Yt}});
+    BindValues({{EditG, &G, "m/s^2"},
+                {EditH0, &H0, "m"},
+                {EditT, &T, "s"},
+                {EditVt, &Vt, "m/s"},
+                {EditYt, &Yt, "m"}});
     using F = TFrmCalcFall;
     ui::Connect(BtnCalcYt, &QPushButton::clicked, this, &F::BtnCalcYtClick);
     ui::Connect(BtnCalcH0, &QPushButton::clicked, this, &F::BtnCalcH0Click);

@@ -25,7 +25,7 @@ TFrmCalcForce::TFrmCalcForce(QWidget *parent) : CalcForm(parent)
     FinishDesign();
     SetUpGraph(GroupBox1, 400, {});
     SetWorkingTable(kFormulas);
-    BindValues({{EditA, &A}, {EditM, &M}, {EditF, &F}});
+    BindValues({{EditA, &A, "m/s^2"}, {EditM, &M, "kg"}, {EditF, &F, "N"}});
     ui::Connect(BtnCalcF, &QPushButton::clicked, this, &TFrmCalcForce::BtnCalcFClick);
     ui::Connect(BtnCalcM, &QPushButton::clicked, this, &TFrmCalcForce::BtnCalcMClick);
     ui::Connect(BtnCalcA, &QPushButton::clicked, this, &TFrmCalcForce::BtnCalcAClick);

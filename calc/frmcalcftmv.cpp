@@ -39,7 +39,11 @@ TFrmCalcFtMv::TFrmCalcFtMv(QWidget *parent) : Captioned(parent)
     setupUi(this);
     FinishDesign();
     SetUpGraph(GrpBox, 400, {});
-    BindValues({{EditF, &F}, {EditT, &T}, {EditM, &M}, {EditV, &V}, {EditP, &P}});
+    BindValues({{EditF, &F, "N"},
+                {EditT, &T, "s"},
+                {EditM, &M, "kg"},
+                {EditV, &V, "m/s"},
+                {EditP, &P, "N·s"}});
     using W = TFrmCalcFtMv;
     ui::Connect(BtnCalcF, &QPushButton::clicked, this, &W::BtnCalcFClick);
     ui::Connect(BtnCalcT, &QPushButton::clicked, this, &W::BtnCalcTClick);

@@ -38,7 +38,7 @@ TFrmCalcMVEv::TFrmCalcMVEv(QWidget *parent) : Captioned(parent)
     setupUi(this);
     FinishDesign();
     SetUpGraph(GroupBox1, 400, {});
-    BindValues({{EditM, &M}, {EditV, &V}, {EditP, &P}, {EditEv, &Ev}});
+    BindValues({{EditM, &M, "kg"}, {EditV, &V, "m/s"}, {EditP, &P, "N·s"}, {EditEv, &Ev, "J"}});
     using F = TFrmCalcMVEv;
     ui::Connect(BtnCalcM, &QPushButton::clicked, this, &F::BtnCalcMClick);
     ui::Connect(BtnCalcV, &QPushButton::clicked, this, &F::BtnCalcVClick);

@@ -75,18 +75,19 @@ TFrmCalcThrow::TFrmCalcThrow(QWidget *parent) : Captioned(parent)
         panel.ShowMotion(graph::ThrowGraph(values, language, separator), graph::ThrowMotion(values),
                          separator);
     });
-    BindValues({{EditA, &A},
-                {EditADegree, &ADegree},
-                {EditH, &H},
-                {EditL, &L},
-                {EditT, &T},
-                {EditTpeak, &Tpeak},
-                {EditV0, &V0},
-                {EditVy0, &Vy0},
-                {EditVyt, &Vyt},
-                {EditXt, &Xt},
-                {EditVx0, &Vx0},
-                {EditG, &G}});
+    BindValues({{EditA, &A, "rad"},
+                {EditADegree, &ADegree, "°"},
+                {EditH, &H, "m"},
+                {EditL, &L, "m"},
+                {EditT, &T, "s"},
+                {EditTpeak, &Tpeak, "s"},
+                {EditV0, &V0, "m/s"},
+                {EditVy0, &Vy0, "m/s"},
+                {EditVyt, &Vyt, "m/s"},
+                {EditXt, &Xt, "m"},
+                {EditVx0, &Vx0, "m/s"},
+                {EditG, &G, "m/s^2"}});
+    PairAngles({{"ADegree", "A"}});
     ui::Connect(BtnCalcV0, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcV0Click);
     ui::Connect(BtnCalcADegree, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcADegreeClick);
     ui::Connect(BtnCalcA, &QPushButton::clicked, this, &TFrmCalcThrow::BtnCalcAClick);

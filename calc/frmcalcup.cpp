@@ -56,14 +56,14 @@ TFrmCalcUp::TFrmCalcUp(QWidget *parent) : Captioned(parent)
         panel.ShowMotion(graph::UpGraph(values, language, separator), graph::UpMotion(values),
                          separator);
     });
-    BindValues({{EditG, &G},
-                {EditH, &H},
-                {EditH0, &H0},
-                {EditT, &T},
-                {EditTpeak, &Tpeak},
-                {EditV0, &V0},
-                {EditVyt, &Vyt},
-                {EditYt, &Yt}});
+    BindValues({{EditG, &G, "m/s^2"},
+                {EditH, &H, "m"},
+                {EditH0, &H0, "m"},
+                {EditT, &T, "s"},
+                {EditTpeak, &Tpeak, "s"},
+                {EditV0, &V0, "m/s"},
+                {EditVyt, &Vyt, "m/s"},
+                {EditYt, &Yt, "m"}});
     ui::Connect(BtnCalcH0, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcH0Click);
     ui::Connect(BtnCalcV0, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcV0Click);
     ui::Connect(BtnCalcG, &QPushButton::clicked, this, &TFrmCalcUp::BtnCalcGClick);

@@ -1,6 +1,9 @@
 #include "core/working.h"
 
 #include "core/numbertext.h"
+#include "core/sigfigs.h"
+
+#include <algorithm>
 
 namespace veltrix {
 
@@ -43,8 +46,12 @@ QString Working::Fill(QStringView step, Extra extra) const
         for (const auto &[name, v] : extra)
             if (inside == QLatin1StringView(name))
                 value = v;
-        if (!value)
+        if (!value) {
             value = lookup_(inside);
+            used_.append(inside.toString());
+            if (const std::optional<int> figures = figures_ ? figures_(inside) : std::nullopt)
+                fewestFigures_ = std::min(fewestFigures_.value_or(*figures), *figures);
+        }
         if (!value)
             qFatal("Working template names no value: %s", qPrintable(inside.toString()));
         const QString number = Number(*value);
@@ -73,6 +80,8 @@ void Working::Step(int index, Extra extra)
 void Working::Result(double value)
 {
     open_ += QStringLiteral(" = ") + Number(value);
+    if (fewestFigures_)
+        open_ += FiguresAnswer(value, *fewestFigures_, separator_, language_);
     Close();
 }
 
@@ -90,6 +99,12 @@ void Working::Remark(const QString &message)
 {
     if (isOpen_)
         open_ += QStringLiteral(" (") + message + u')';
+}
+
+void Working::Note(const QString &line)
+{
+    Close();
+    lines_.append(line);
 }
 
 QStringList Working::Lines() const

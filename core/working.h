@@ -33,6 +33,13 @@ public:
 
     Working(QStringView steps, UiLanguage language, QChar separator, Lookup lookup);
 
+    // The significant figures of a value of the template as the user typed
+    // it; none for a value the user did not type. Once a step has used such
+    // a value, each result after it also gives its answer to the fewest
+    // figures used so far (" ≈ 8.8 (2 significant figures)").
+    using Figures = std::function<std::optional<int>(QStringView name)>;
+    void SetFigures(Figures figures) { figures_ = std::move(figures); }
+
     // Ends the open step as it is and starts step `index` of the template.
     void Step(int index, Extra extra = {});
     // Ends the open step with its result.
@@ -42,8 +49,13 @@ public:
     void Fault(const QString &message);
     // Notes a message the user saw while the step went on, in brackets.
     void Remark(const QString &message);
+    // Ends the open step as it is and adds a line of its own: how a box's
+    // text was read, a note on the values.
+    void Note(const QString &line);
 
     UiLanguage Language() const { return language_; }
+    // Whether a step so far named the value.
+    bool Used(QStringView name) const { return used_.contains(name); }
     // The lines written so far.
     QStringList Lines() const;
 
@@ -58,6 +70,9 @@ private:
     UiLanguage language_;
     QChar separator_;
     Lookup lookup_;
+    Figures figures_;
+    mutable std::optional<int> fewestFigures_;
+    mutable QStringList used_;
     QStringList lines_;
     QString open_;
     bool isOpen_ = false;

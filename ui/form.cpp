@@ -104,9 +104,11 @@ Working Form::StartWorking(const QAbstractButton *button) const
             row = &each;
     if (!row)
         qFatal("No working template for %s", qPrintable(button->objectName()));
-    return {QString::fromUtf8(row->working), graph_ ? graph_->Language() : UiLanguage::Chinese,
-            Application::DecimalSeparator(),
-            [this](QStringView name) { return WorkingValue(name); }};
+    Working working(
+        QString::fromUtf8(row->working), graph_ ? graph_->Language() : UiLanguage::Chinese,
+        Application::DecimalSeparator(), [this](QStringView name) { return WorkingValue(name); });
+    working.SetFigures([this](QStringView name) { return WorkingFigures(name); });
+    return working;
 }
 
 void Form::AddWorking(const QAbstractButton *button, const Working &working)
@@ -118,10 +120,15 @@ void Form::AddWorking(const QAbstractButton *button, const Working &working)
 void Form::Press(const QAbstractButton *button, const std::function<void(Working &)> &body)
 {
     Working working = StartWorking(button);
-    const auto add = [&] { AddWorking(button, working); };
+    const auto add = [&] {
+        current_ = nullptr;
+        AddWorking(button, working);
+    };
+    current_ = &working;
     try {
         DomainNotes notes(working);
         body(working);
+        FinishWorking(working);
     } catch (const std::exception &error) {
         working.Fault(BadBoxText() + Application::ErrorText(QString::fromUtf8(error.what())));
         add();

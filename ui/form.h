@@ -70,6 +70,14 @@ protected:
     void AddWorking(const QAbstractButton *button, const Working &working);
     // The value a working template names; none here.
     virtual std::optional<double> WorkingValue(QStringView name) const;
+    // The significant figures of such a value as the user typed it; none
+    // here.
+    virtual std::optional<int> WorkingFigures(QStringView /*name*/) const { return {}; }
+    // Called at the end of a press that went through, to add notes to its
+    // working.
+    virtual void FinishWorking(Working & /*working*/) {}
+    // The working of the press that runs; null between presses.
+    Working *CurrentWorking() const { return current_; }
     // For a text that is not a number: the words naming its box, put before
     // the message.
     virtual QString BadBoxText() const { return {}; }
@@ -80,6 +88,7 @@ protected:
 private:
     GraphToggle *graph_ = nullptr;
     std::span<const Caption> workingTable_;
+    Working *current_ = nullptr;
 };
 
 } // namespace veltrix::ui

@@ -185,8 +185,8 @@ private slots:
             "BtnCalcL",
             {"用V0/A/G计算L",
              "L = V0²·sin 2A / G = 10² × sin(2 × 0.523598775598299) / 9.8 = 8.83699391616774"});
-        row("throw bad angle", "FrmCalcThrow", {"EditADegree=30°"}, "BtnCalcA",
-            {"用ADegree计算A", "抛射角度ADegre(角度): '30°' is not a valid floating point value."});
+        row("throw bad angle", "FrmCalcThrow", {"EditADegree=30 kg"}, "BtnCalcA",
+            {"用ADegree计算A", "抛射角度ADegre(角度): '30 kg' 不是角度 (°)"});
     }
 
     void lines()
