@@ -9,8 +9,6 @@
 #include "ui/graphpanel.h"
 #include "ui/guard.h"
 
-#include <cmath>
-
 namespace veltrix {
 
 namespace {
@@ -175,7 +173,7 @@ void TFrmCalc3DForce::BtnCalcAngleXYClick()
 {
     Press(BtnCalcAngleXY, [this](Working &w) {
         ReadEdits();
-        NoteDirection(w, FY);
+        w.NoteDirection(FX, FY); // before the step: its last line stays the angle
         w.Step(0);
         AngleXY = ATan(Ext(FY) / FX);
         w.Result(AngleXY);
@@ -187,26 +185,12 @@ void TFrmCalc3DForce::BtnCalcAngleXZClick()
 {
     Press(BtnCalcAngleXZ, [this](Working &w) {
         ReadEdits();
-        NoteDirection(w, FZ);
+        w.NoteDirection(FX, FZ);
         w.Step(0);
         AngleXZ = ATan(Ext(FZ) / FX);
         w.Result(AngleXZ);
         WriteEdits();
     });
-}
-
-// The arctangent gives the same angle for opposite directions; where the
-// force points to the negative X side its working first gives the direction
-// from the positive X axis, from -180° to 180° (the last line stays the
-// angle the box shows).
-void TFrmCalc3DForce::NoteDirection(Working &working, double other) const
-{
-    if (!(FX < 0))
-        return;
-    const double direction = Store(RadiansToDegrees(std::atan2(other, FX)));
-    working.Note((working.Language() == UiLanguage::English ? QStringLiteral("direction ")
-                                                            : QStringLiteral("方向 ")) +
-                 working.Number(direction) + u'°');
 }
 
 // The magnitude is computed afresh; TotalF stays as read.

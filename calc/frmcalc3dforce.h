@@ -48,7 +48,6 @@ private:
     // The projection of the force on the XY plane, F·cos(AngleTotal), as the
     // first step of the working.
     double ProjectionXY(Working &working) const;
-    void NoteDirection(Working &working, double other) const;
 };
 
 } // namespace veltrix

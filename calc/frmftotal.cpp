@@ -286,6 +286,8 @@ void TFrmFTotal::AddReportWorking(std::size_t forces, bool summed, const QString
                     working.Remark(domain);
                 domain.clear();
                 working.Result(value);
+                if (index == kAngleXY)
+                    working.NoteDirection(Fx, Fy);
                 next = index + 1;
             });
         } catch (const ArithmeticError &error) {

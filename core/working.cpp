@@ -1,9 +1,11 @@
 #include "core/working.h"
 
+#include "core/ext.h"
 #include "core/numbertext.h"
 #include "core/sigfigs.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace veltrix {
 
@@ -105,6 +107,16 @@ void Working::Note(const QString &line)
 {
     Close();
     lines_.append(line);
+}
+
+void Working::NoteDirection(double x, double y)
+{
+    if (!(x < 0))
+        return;
+    const double degrees = Store(RadiansToDegrees(std::atan2(y, x)));
+    Note((language_ == UiLanguage::English ? QStringLiteral("direction ")
+                                           : QStringLiteral("方向 ")) +
+         Number(degrees) + u'°');
 }
 
 QStringList Working::Lines() const

@@ -52,6 +52,11 @@ public:
     // Ends the open step as it is and adds a line of its own: how a box's
     // text was read, a note on the values.
     void Note(const QString &line);
+    // For an angle with the X axis found by an arctangent or arcsine, which
+    // is the same for opposite directions: where the vector (x, y) points to
+    // the negative X side, notes its direction from the positive X axis,
+    // from -180° to 180° ("方向 135°" / "direction 135°").
+    void NoteDirection(double x, double y);
 
     UiLanguage Language() const { return language_; }
     // Whether a step so far named the value.

@@ -7,9 +7,11 @@
 #include "calc/frmcalcacc.h"
 #include "calc/frmcalcftmv.h"
 #include "calc/frmcalcthrow.h"
+#include "calc/frmftotal.h"
 #include "core/workinglog.h"
 #include "gui/guitest.h"
 #include "ui/graphtoggle.h"
+#include "ui/textarea.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -215,6 +217,18 @@ private slots:
         Click(&form, "BtnCalcAngleXZ");
         QCOMPARE(Newest(form).mid(1, 2),
                  (QStringList{"FX = -1 N = -1 N", "direction -135°"}));
+
+        // the resultant's arcsine angle in the force composition
+        TFrmFTotal total;
+        total.show();
+        total.findChild<ui::TextArea *>(QStringLiteral("MemoInput"))
+            ->SetText(QStringLiteral("-3,0,0\n0,4,0\n"));
+        Click(&total, "BtnCalc");
+        const QStringList lines = Newest(total);
+        const qsizetype angle = lines.indexOf(QStringLiteral(
+            "AngleXY = arcsin(Fy / Ftotal_xy) = arcsin(4 / 5) = 0.927295218001612"));
+        QVERIFY(angle > 0);
+        QCOMPARE(lines.at(angle + 1), QStringLiteral("方向 126.869897645844°"));
     }
 };
 
