@@ -10,6 +10,8 @@
 #include "ui/graphtoggle.h"
 #include "ui/labelededit.h"
 
+#include <QScopeGuard>
+
 #include <cstring>
 
 namespace veltrix {
@@ -134,6 +136,8 @@ QString CalcForm::BadBoxText() const
 void CalcForm::WriteEdits()
 {
     const QChar separator = ui::Application::DecimalSeparator();
+    writing_ = true; // a number text says nothing: no need to read it again
+    const auto done = qScopeGuard([this] { writing_ = false; });
     for (const Binding &b : writeOrder_) {
         b.edit->setText(FormatValue(*b.value, separator));
         for (Box &box : boxes_)
@@ -145,22 +149,28 @@ void CalcForm::WriteEdits()
 
 // A plain number, or a text that is no number at all, says nothing: the
 // error box tells the latter at the press, as ever.
-void CalcForm::ShowReading(const Box &box) const
+QString CalcForm::Reading(const Box &box) const
 {
     const QChar separator = ui::Application::DecimalSeparator();
-    const UiLanguage language = Language();
-    QString said;
     try {
         const BoxReading reading = ReadBoxValue(box.edit->text(), separator, *box.unit);
         if (!reading.plain)
-            said = QStringLiteral("= ") +
+            return QStringLiteral("= ") +
                    WithUnit(FormatValue(Store(reading.value), separator), *box.unit);
     } catch (const ValueTextError &error) {
-        said = error.Message(language);
+        return error.Message(Language());
     } catch (const ArithmeticError &error) {
-        said = QString::fromUtf8(error.what());
+        return QString::fromUtf8(error.what());
     } catch (const ConversionError &) {
     }
+    return {};
+}
+
+void CalcForm::ShowReading(const Box &box) const
+{
+    const QString said = writing_ ? QString() : Reading(box);
+    if (box.edit->toolTip() == said)
+        return;
     box.edit->setToolTip(said);
     box.edit->setAccessibleDescription(said);
 }

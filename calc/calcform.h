@@ -89,6 +89,8 @@ private:
         std::optional<int> figures; // of the typed text, at the last reading
     };
 
+    // What the box will read, or why not; empty for a plain number.
+    QString Reading(const Box &box) const;
     void ShowReading(const Box &box) const;
     // Whether the box of that value had been typed by the user when the
     // last ReadEdits() read it.
@@ -101,6 +103,7 @@ private:
     std::vector<AnglePair> anglePairs_;
     const ui::LabeledEdit *badEdit_ = nullptr;
     bool badNamed_ = false;
+    bool writing_ = false; // within WriteEdits()
 };
 
 } // namespace veltrix
