@@ -100,6 +100,8 @@ void GrabGraphs(const QString &out, const QStringList &only, veltrix::TFrmMain *
                     continue;
                 for (int at : {time->maximum() / 2, time->maximum()}) {
                     time->setValue(at);
+                    // Twice: the words' new lines lay the panel out again.
+                    QApplication::processEvents();
                     QApplication::processEvents();
                     form->grab().save(QStringLiteral("%1/%2-%3-%4-t%5.png")
                                           .arg(out, name, QLatin1String(language), set)

@@ -7,7 +7,7 @@
 #include "ui/guard.h"
 #include "ui/timeslider.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +18,8 @@
 namespace veltrix::ui {
 namespace {
 
+// The narrowest bar with the words beside the slider.
+constexpr int kWordsBesideFrom = 560;
 // Screen readers hear the moment at most this often while playing.
 constexpr qint64 kWordsEveryMs = 250;
 
@@ -30,7 +32,8 @@ QString Text(UiLanguage language, const char *chinese, const char *english)
 
 TimeBar::TimeBar(QWidget *parent)
     : QWidget(parent), slider_(new TimeSlider(this)), label_(new QLabel(this)),
-      play_(new QPushButton(this)), rateText_(new QLabel(this)), words_(new QLabel(this))
+      play_(new QPushButton(this)), rateText_(new QLabel(this)), words_(new QLabel(this)),
+      layout_(new QGridLayout(this))
 {
     setObjectName(QStringLiteral("TimeBar"));
     slider_->setObjectName(QStringLiteral("TimeSlider"));
@@ -42,14 +45,13 @@ TimeBar::TimeBar(QWidget *parent)
     words_->setObjectName(QStringLiteral("TimeWords"));
     words_->setWordWrap(true);
     words_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // One row: the words beside the slider, wrapped when they are long.
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label_);
-    layout->addWidget(slider_, 2);
-    layout->addWidget(play_);
-    layout->addWidget(rateText_);
-    layout->addWidget(words_, 3);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setVerticalSpacing(2);
+    layout_->addWidget(label_, 0, 0);
+    layout_->addWidget(slider_, 0, 1);
+    layout_->addWidget(play_, 0, 2);
+    layout_->addWidget(rateText_, 0, 3);
+    PlaceWords(true);
 
     timer_.setTimerType(Qt::PreciseTimer);
     Connect(&timer_, &QTimer::timeout, this, &TimeBar::Tick);
@@ -257,9 +259,29 @@ void TimeBar::FitWords()
         words_->setMinimumHeight(need);
 }
 
+void TimeBar::PlaceWords(bool beside)
+{
+    if (beside == wordsBeside_ && layout_->indexOf(words_) >= 0)
+        return;
+    wordsBeside_ = beside;
+    layout_->removeWidget(words_);
+    if (beside) {
+        layout_->addWidget(words_, 0, 4);
+        layout_->setColumnStretch(1, 2);
+        layout_->setColumnStretch(4, 3);
+    } else {
+        layout_->addWidget(words_, 1, 0, 1, 5);
+        layout_->setColumnStretch(1, 1);
+        layout_->setColumnStretch(4, 0);
+    }
+}
+
 void TimeBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // Beside the slider in a wide panel; in a narrow one a line of their own
+    // takes fewer lines.
+    PlaceWords(width() >= kWordsBesideFrom);
     FitWords();
 }
 

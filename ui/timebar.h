@@ -7,6 +7,7 @@
 #include <QWidget>
 
 QT_BEGIN_NAMESPACE
+class QGridLayout;
 class QLabel;
 class QPushButton;
 QT_END_NAMESPACE
@@ -70,6 +71,8 @@ private:
     void Place(int position);
     double TimeOf(int position) const;
     void ShowWords();
+    // The words beside the slider or on a line below it.
+    void PlaceWords(bool beside);
     // Keeps room for every line of the words.
     void FitWords();
     void ShowPlayText();
@@ -79,6 +82,8 @@ private:
     QPushButton *play_;
     QLabel *rateText_;
     QLabel *words_;
+    QGridLayout *layout_;
+    bool wordsBeside_ = true;
     QTimer timer_;
     QElapsedTimer clock_;
     QElapsedTimer wordsClock_;

@@ -146,29 +146,28 @@ void VectorDrawing::DrawView(QPainter &painter, const graph::View &view, QRectF 
             for (int i = 1; i <= kAvoidSteps; ++i)
                 placer.Avoid(at(s.points[0]) +
                              (at(s.points[1]) - at(s.points[0])) * (double(i) / kAvoidSteps));
+    // A shape's line, with its head for an arrow; returns the line.
+    auto draw = [&](const Shape &s) {
+        QPolygonF line;
+        for (const graph::Point &p : s.points)
+            line << at(p);
+        painter.drawPolyline(line);
+        if (s.kind == Shape::Kind::Arrow && line.size() >= 2)
+            DrawHead(painter, line[line.size() - 2], line.back());
+        return line;
+    };
     for (const Shape &s : view.shapes) {
         if (s.points.empty())
             continue;
         painter.setPen(PenFor(s.role, forces));
-        QPolygonF line;
-        for (const graph::Point &p : s.points)
-            line << at(p);
-        painter.drawPolyline(line);
-        if (s.kind == Shape::Kind::Arrow && line.size() >= 2)
-            DrawHead(painter, line[line.size() - 2], line.back());
+        draw(s);
     }
     // The marked shape over the others, its tip as a dot.
     if (highlight_ >= 0 && std::size_t(highlight_) < view.shapes.size() &&
         !view.shapes[std::size_t(highlight_)].points.empty()) {
-        const Shape &s = view.shapes[std::size_t(highlight_)];
         const QColor colour(230, 120, 0);
         painter.setPen(QPen(colour, 3));
-        QPolygonF line;
-        for (const graph::Point &p : s.points)
-            line << at(p);
-        painter.drawPolyline(line);
-        if (s.kind == Shape::Kind::Arrow && line.size() >= 2)
-            DrawHead(painter, line[line.size() - 2], line.back());
+        const QPolygonF line = draw(view.shapes[std::size_t(highlight_)]);
         painter.setBrush(colour);
         painter.setPen(QPen(Qt::white, 1.5));
         painter.drawEllipse(line.back(), 5, 5);
