@@ -4,6 +4,7 @@
 #include "core/forcelist.h"
 #include "core/mathfn.h"
 #include "core/working.h"
+#include "core/worksheet.h"
 #include "ui/application.h"
 #include "ui/captiontable.h"
 #include "ui/graphpanel.h"
@@ -313,6 +314,12 @@ std::optional<double> TFrmFTotal::WorkingValue(QStringView name) const
         if (name == QLatin1StringView(valueName))
             return value;
     return std::nullopt;
+}
+
+void TFrmFTotal::FillWorksheet(Worksheet &sheet) const
+{
+    sheet.texts.push_back(ShortenText(LblInputInfo->text(), MemoInput->Utf8()));
+    sheet.texts.push_back(ShortenText(LblOutputInfo->text(), MemoResult->Utf8()));
 }
 
 } // namespace veltrix

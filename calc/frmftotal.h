@@ -67,6 +67,8 @@ private:
     // when a fault stopped it while it summed the list.
     void AddReportWorking(std::size_t forces, bool summed, const QString &fault);
     std::optional<double> WorkingValue(QStringView name) const override;
+    // The list and the report, each up to its first lines.
+    void FillWorksheet(Worksheet &sheet) const override;
 
     graph::ForceSample drawnForces_;
     double forces_ = 0;                   // of the last report, for its working

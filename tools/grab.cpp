@@ -4,11 +4,13 @@
 // the panel (picture and working) open, after an ordinary and a degenerate
 // set of values (a motion also with its time at the middle and the end):
 // grab --graphs OUTDIR [WINDOW...]
+// and the worksheet of each, after the ordinary set, as PDF and HTML.
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "app/startup.h"
 #include "ui/application.h"
 #include "ui/form.h"
+#include "ui/graphpanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +20,8 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <string_view>
 
 namespace {
 
@@ -92,8 +96,16 @@ void GrabGraphs(const QString &out, const QStringList &only, veltrix::TFrmMain *
                  {std::pair{"ordinary", sets.ordinary}, std::pair{"degenerate", sets.degenerate}}) {
                 Run(form, steps);
                 QApplication::processEvents();
-                form->grab().save(
-                    QStringLiteral("%1/%2-%3-%4.png").arg(out, name, QLatin1String(language), set));
+                const QString base =
+                    QStringLiteral("%1/%2-%3-%4").arg(out, name, QLatin1String(language), set);
+                form->grab().save(base + QStringLiteral(".png"));
+                if (set == std::string_view("ordinary"))
+                    veltrix::ui::Application::RunHandler([&] {
+                        using Format = veltrix::ui::WorksheetExport::Format;
+                        veltrix::ui::GraphPanel *panel = form->Graph()->Panel();
+                        panel->ExportWorksheet(base + QStringLiteral(".pdf"), Format::Pdf);
+                        panel->ExportWorksheet(base + QStringLiteral(".html"), Format::Html);
+                    });
                 // The time cursor at the middle and at the end of the motion too.
                 auto *time = form->findChild<QSlider *>(QStringLiteral("TimeSlider"));
                 if (!time || !time->isEnabled())

@@ -2,7 +2,9 @@
 
 #include "core/mathfn.h"
 #include "core/working.h"
+#include "core/worksheet.h"
 #include "ui/application.h"
+#include "ui/labelededit.h"
 #include "ui/pictures.h"
 
 #include <QAbstractButton>
@@ -43,6 +45,7 @@ void Form::SetUpGraph(const QWidget *group, int panelWidth, GraphToggle::Draw dr
 void Form::SetUpGraph(QRect buttonPlace, int panelWidth, GraphToggle::Draw draw)
 {
     graph_ = new GraphToggle(this, buttonPlace, panelWidth, std::move(draw));
+    graph_->SetWorksheetFill([this](Worksheet &sheet) { FillWorksheet(sheet); });
 }
 
 void Form::RedrawGraph()
@@ -64,14 +67,19 @@ std::optional<double> Form::WorkingValue(QStringView /*name*/) const
 
 namespace {
 
-// The button's caption as the entry's first line.
-QString Heading(const QAbstractButton *button)
+// A caption as it shows, without the marks of its access keys.
+QString AsShown(QString text)
 {
-    QString text = button->text();
     for (qsizetype i = 0; i < text.size(); ++i)
         if (text[i] == u'&')
             text.remove(i, 1); // "&&" keeps one
     return text;
+}
+
+// The button's caption as the entry's first line.
+QString Heading(const QAbstractButton *button)
+{
+    return AsShown(button->text());
 }
 
 // While a press runs, a domain error of a math function is also noted in
@@ -161,6 +169,13 @@ void Form::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void Form::FillWorksheet(Worksheet &sheet) const
+{
+    // Children come in the order the design made them.
+    for (const LabeledEdit *edit : findChildren<LabeledEdit *>())
+        sheet.boxes.push_back({AsShown(edit->labelText()), edit->text()});
 }
 
 } // namespace veltrix::ui

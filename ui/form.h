@@ -81,6 +81,9 @@ protected:
     // For a text that is not a number: the words naming its box, put before
     // the message.
     virtual QString BadBoxText() const { return {}; }
+    // Puts the dialog's boxes on its worksheet: each labelled edit box, in
+    // the design's order, with its label and its text as shown.
+    virtual void FillWorksheet(Worksheet &sheet) const;
 
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

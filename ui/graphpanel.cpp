@@ -15,7 +15,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -44,7 +46,8 @@ GraphPanel::GraphPanel(QWidget *parent)
       pictures_(new QWidget(upper_)), layout_(new QVBoxLayout(pictures_)),
       reason_(new QLabel(pictures_)), controls_(new QHBoxLayout), time_(new TimeBar(upper_)),
       headToTail_(new QCheckBox(upper_)), exportButton_(new QPushButton(upper_)),
-      printButton_(new QPushButton(upper_)), working_(new WorkingList(splitter_))
+      printButton_(new QPushButton(upper_)), working_(new WorkingList(splitter_)),
+      status_(new QLabel(this))
 {
     setObjectName(QStringLiteral("GraphPanel"));
     setFrameShape(QFrame::StyledPanel);
@@ -57,6 +60,10 @@ GraphPanel::GraphPanel(QWidget *parent)
     printButton_->setObjectName(QStringLiteral("BtnPrintWorksheet"));
     for (QPushButton *button : {exportButton_, printButton_})
         button->setAutoDefault(false);
+    status_->setObjectName(QStringLiteral("WorksheetStatus"));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->hide();
     Connect(exportButton_, &QPushButton::clicked, this, &GraphPanel::ExportWorksheetAs);
     Connect(printButton_, &QPushButton::clicked, this, &GraphPanel::PrintWorksheet);
     // The time shows with a motion's graphs or a list of forces only, the
@@ -75,7 +82,8 @@ GraphPanel::GraphPanel(QWidget *parent)
 }
 
 // Top to bottom: the picture, the time (with a motion or a list of forces),
-// the controls row, the working. All but the working share the
+// the controls row, the working, and the status line of the last export
+// (hidden until then). All but the working and the status share the
 // upper part of the splitter, so the user moves the split between them and
 // the working; without a picture the upper part is just the controls row.
 // Controls for the picture go into the row before the stretch, the
@@ -84,7 +92,8 @@ void GraphPanel::BuildLayout()
 {
     auto *panelLayout = new QVBoxLayout(this);
     panelLayout->setContentsMargins(4, 4, 4, 4);
-    panelLayout->addWidget(splitter_);
+    panelLayout->addWidget(splitter_, 1);
+    panelLayout->addWidget(status_);
     splitter_->setChildrenCollapsible(false);
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 0);
@@ -292,23 +301,32 @@ void GraphPanel::ShowPicture(const graph::VectorPicture &picture)
     ShowOnly(vectors_, picture.description);
 }
 
-void GraphPanel::SavePicture(const QString &path) const
+QByteArray GraphPanel::PictureSvg() const
 {
     QWidget *picture = PictureWidget();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(picture->size());
+    svg.setViewBox(picture->rect());
+    svg.setTitle(accessibleName());
+    svg.setDescription(accessibleDescription());
+    QPainter painter(&svg);
+    picture->render(&painter);
+    painter.end();
+    return buffer.data();
+}
+
+void GraphPanel::SavePicture(const QString &path) const
+{
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(picture->size());
-        svg.setViewBox(picture->rect());
-        svg.setTitle(accessibleName());
-        svg.setDescription(accessibleDescription());
-        QPainter painter(&svg);
-        picture->render(&painter);
-    } else {
-        picture->grab().save(&buffer, "PNG");
+        SaveFileBytes(path, PictureSvg());
+        return;
     }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    PictureWidget()->grab().save(&buffer, "PNG");
     SaveFileBytes(path, buffer.data());
 }
 
@@ -338,9 +356,49 @@ void GraphPanel::SavePictureAs()
         SavePicture(lastName_);
 }
 
-void GraphPanel::ExportWorksheetAs() {}
+void GraphPanel::SetWorksheetSource(std::function<Worksheet()> source)
+{
+    worksheetSource_ = std::move(source);
+}
 
-void GraphPanel::PrintWorksheet() {}
+Worksheet GraphPanel::MakeWorksheet() const
+{
+    Worksheet sheet = worksheetSource_ ? worksheetSource_() : Worksheet{};
+    sheet.picture = sheet.picture && !pictures_->isHidden();
+    return sheet;
+}
+
+void GraphPanel::ExportWorksheet(const QString &path, WorksheetExport::Format format)
+{
+    const Worksheet sheet = MakeWorksheet();
+    status_->hide();
+    const bool html = format == WorksheetExport::Format::Html;
+    WorksheetExport::Write(sheet, sheet.picture ? PictureWidget() : nullptr,
+                           html && sheet.picture ? PictureSvg() : QByteArray(), path, format);
+    const QString where = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    status_->setText(language_ == UiLanguage::English
+                         ? QStringLiteral("Worksheet written to %1").arg(where)
+                         : QStringLiteral("工作表已写入 %1").arg(where));
+    status_->setAccessibleName(status_->text());
+    status_->show();
+}
+
+void GraphPanel::ExportWorksheetAs()
+{
+    if (!export_)
+        export_ = new WorksheetExport(this);
+    const QString path = export_->Choose(language_);
+    if (!path.isEmpty())
+        ExportWorksheet(path, WorksheetExport::FormatOf(path, export_->Chosen()));
+}
+
+void GraphPanel::PrintWorksheet()
+{
+    if (!export_)
+        export_ = new WorksheetExport(this);
+    const Worksheet sheet = MakeWorksheet();
+    export_->Print(sheet, sheet.picture ? PictureWidget() : nullptr);
+}
 
 void GraphPanel::contextMenuEvent(QContextMenuEvent *event)
 {

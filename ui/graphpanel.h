@@ -5,8 +5,12 @@
 #include "core/language.h"
 #include "core/moment.h"
 #include "core/vectorpicture.h"
+#include "core/worksheet.h"
+#include "ui/worksheetexport.h"
 
 #include <QFrame>
+
+#include <functional>
 
 QT_BEGIN_NAMESPACE
 class QFileDialog;
@@ -74,6 +78,16 @@ public:
     // Asks for a file name as the text files' dialogs do and saves there.
     void SavePictureAs();
 
+    // The picture as SVG, as SavePicture writes it.
+    QByteArray PictureSvg() const;
+
+    // Where the panel gets the dialog's worksheet from.
+    void SetWorksheetSource(std::function<Worksheet()> source);
+    Worksheet MakeWorksheet() const;
+    // Writes the dialog's worksheet to the file in the format given, and
+    // says in the panel's status line where it went. Raises FileError as
+    // the text files do.
+    void ExportWorksheet(const QString &path, WorksheetExport::Format format);
     // Asks for a file and writes the dialog's worksheet there.
     void ExportWorksheetAs();
     // Shows the worksheet in the print preview and prints it from there.
@@ -106,6 +120,7 @@ private:
     QPushButton *exportButton_;
     QPushButton *printButton_;
     WorkingList *working_;
+    QLabel *status_; // where the last worksheet was written
     ChartPicture *chart_ = nullptr;
     VectorDrawing *vectors_ = nullptr;
     graph::Motion motion_;
@@ -117,6 +132,8 @@ private:
     Resultant sums_;
     graph::ForceSteps steps_;
     QFileDialog *saveDialog_ = nullptr;
+    WorksheetExport *export_ = nullptr;
+    std::function<Worksheet()> worksheetSource_;
     QString lastName_;
     bool splitSet_ = false;
     UiLanguage language_ = UiLanguage::Chinese;

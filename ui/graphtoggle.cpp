@@ -2,6 +2,7 @@
 
 #include "ui/graphpanel.h"
 #include "ui/guard.h"
+#include "ui/workinglist.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -34,6 +35,7 @@ void GraphToggle::Toggle()
             panel_ = new GraphPanel(dialog_);
             panel_->setFont(dialog_->font());
             panel_->SetPictureShown(bool(draw_));
+            panel_->SetWorksheetSource([this] { return MakeWorksheet(); });
         }
         panel_->setGeometry(designed_.width(), 0, panelWidth_, designed_.height());
         dialog_->setFixedSize(designed_.width() + panelWidth_, designed_.height());
@@ -57,6 +59,23 @@ void GraphToggle::AddWorking(const QStringList &lines)
     log_.Add(lines);
     if (Showing())
         panel_->ShowWorking(log_);
+}
+
+Worksheet GraphToggle::MakeWorksheet() const
+{
+    Worksheet sheet;
+    sheet.language = language_;
+    sheet.caption = dialog_->windowTitle();
+    sheet.made = QDateTime::currentDateTime();
+    if (fill_)
+        fill_(sheet);
+    std::vector<int> rows;
+    if (panel_)
+        for (const QListWidgetItem *item : panel_->Working()->selectedItems())
+            rows.push_back(panel_->Working()->row(item));
+    sheet.working = WorksheetWorking(log_.Entries(), rows);
+    sheet.picture = bool(draw_);
+    return sheet;
 }
 
 void GraphToggle::SetLanguage(UiLanguage language)

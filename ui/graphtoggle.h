@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "core/workinglog.h"
+#include "core/worksheet.h"
 
 #include <QObject>
 #include <QRect>
@@ -28,6 +29,8 @@ class GraphToggle : public QObject {
     Q_OBJECT
 public:
     using Draw = std::function<void(GraphPanel &panel, UiLanguage language)>;
+    // Puts the dialog's boxes (and texts) on a worksheet.
+    using FillWorksheet = std::function<void(Worksheet &sheet)>;
 
     // The dialog's size now is its designed size; the panel is `panelWidth`
     // wide and as tall as the design. Without `draw` the panel shows only the
@@ -50,6 +53,11 @@ public:
     void AddWorking(const QStringList &lines);
     const WorkingLog &Log() const { return log_; }
 
+    void SetWorksheetFill(FillWorksheet fill) { fill_ = std::move(fill); }
+    // The dialog's worksheet now: its caption, the boxes, and the working
+    // entries selected in the panel (all when none is), oldest first.
+    Worksheet MakeWorksheet() const;
+
 private:
     QDialog *dialog_;
     QPushButton *button_;
@@ -57,6 +65,7 @@ private:
     QSize designed_;
     int panelWidth_;
     Draw draw_;
+    FillWorksheet fill_;
     UiLanguage language_ = UiLanguage::Chinese;
     WorkingLog log_;
 };

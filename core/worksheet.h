@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/language.h"
+
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace veltrix {
+
+// A box of a dialog on the worksheet: its label and its text as shown.
+struct WorksheetBox {
+    QString label;
+    QString text;
+};
+
+// A text area of a dialog on the worksheet (the force composition's list and
+// report): its first lines and how many were left out.
+struct WorksheetText {
+    QString label;
+    QStringList lines;
+    qsizetype more = 0;
+};
+
+// What a worksheet of a dialog holds, in the interface language of the
+// moment it was made; the writers lay it out as PDF, HTML or text.
+struct Worksheet {
+    UiLanguage language = UiLanguage::Chinese;
+    QString caption; // the dialog's
+    QDateTime made;
+    std::vector<WorksheetBox> boxes;
+    std::vector<WorksheetText> texts;
+    // The working's entries, oldest first, each its lines joined by '\n'.
+    QStringList working;
+    // Whether the writers put the dialog's picture after the boxes.
+    bool picture = false;
+
+    // The caption and the date and time.
+    QString Title() const;
+    QString WorkingHeading() const;
+    // The line after a shortened text: "(另有 n 行)" / "(n more lines)".
+    QString MoreLines(qsizetype more) const;
+    // The program's name in the worksheet's language.
+    QString ProgramName() const;
+    // The footer of a page: the program's name and the page number.
+    QString Footer(int page) const;
+};
+
+// The number of lines of a text area a worksheet keeps.
+inline constexpr qsizetype kWorksheetLines = 1000;
+
+// The first `keep` lines of a UTF-8 text and the count of the rest; a line
+// break at the very end starts no further line.
+WorksheetText ShortenText(const QString &label, QByteArrayView utf8,
+                          qsizetype keep = kWorksheetLines);
+
+// The entries of a working log (newest first) that a worksheet shows, oldest
+// first: those at the rows selected, or all of them when none is.
+QStringList WorksheetWorking(const std::deque<QString> &newestFirst,
+                             const std::vector<int> &selectedRows);
+
+// The worksheet as plain text: the title, the boxes, the texts and the
+// working, '\n' between lines.
+QString WorksheetPlainText(const Worksheet &sheet);
+
+} // namespace veltrix

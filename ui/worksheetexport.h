@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/language.h"
+
+#include <QObject>
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QFileDialog;
+class QWidget;
+QT_END_NAMESPACE
+
+namespace veltrix {
+struct Worksheet;
+}
+
+namespace veltrix::ui {
+
+// Where a graph panel's worksheets go: the file dialog of the export (the
+// text files' kind of dialog, offering PDF, HTML and plain text) and the
+// print preview.
+class WorksheetExport : public QObject {
+    Q_OBJECT
+public:
+    enum class Format { Pdf, Html, Text };
+
+    explicit WorksheetExport(QWidget *parent);
+
+    // The format of a file name: by its suffix (.pdf, .htm/.html, .txt, any
+    // case), else the one given.
+    static Format FormatOf(const QString &path, Format otherwise);
+
+    // Writes the worksheet through the program's atomic writer: PDF and HTML
+    // with the picture (`picture` paints it, `svg` is its SVG; either may be
+    // empty), text with the boxes and the working. Raises FileError as the
+    // text files do; an existing file stays as it was then.
+    static void Write(const Worksheet &sheet, QWidget *picture, const QByteArray &svg,
+                      const QString &path, Format format);
+
+    // Asks for the file, proposing the name last chosen; an empty name when
+    // the user cancels. The filter chosen gives the format of a name
+    // without a known suffix, and its suffix is added to a name without one.
+    QString Choose(UiLanguage language);
+    Format Chosen() const { return chosen_; }
+
+    // Shows the worksheet in the print preview, at the printer's page size,
+    // and prints it from there.
+    void Print(const Worksheet &sheet, QWidget *picture);
+
+private:
+    QWidget *parent_;
+    QFileDialog *dialog_ = nullptr;
+    QString lastName_;
+    Format chosen_ = Format::Pdf;
+};
+
+} // namespace veltrix::ui

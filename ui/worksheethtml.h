@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace veltrix {
+struct Worksheet;
+}
+
+namespace veltrix::ui {
+
+// The worksheet as one self-contained UTF-8 HTML page, written so that an
+// XML reader reads it too: the title, the boxes in a table, the texts, the
+// picture as inline SVG (`svg`, from the panel; empty for none) and the
+// working, with the program's name at the foot.
+QByteArray WorksheetHtml(const Worksheet &sheet, const QByteArray &svg);
+
+} // namespace veltrix::ui
