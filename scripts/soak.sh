@@ -29,7 +29,7 @@ err=build-asan/soak.err
 # margin covers that and the leak check at exit.
 echo "soak: $seconds s with seed $seed" >&2
 status=0
-timeout -s ABRT -k 30 $((seconds + 240)) build-asan/tests/bin/veltrix_soak "$seconds" "$seed" "$log" \
+timeout -s ABRT -k 30 $((seconds + 240)) build-asan/tests/soak/veltrix_soak "$seconds" "$seed" "$log" \
     2>"$err" || status=$?
 cat "$err" >&2
 if [ "$status" -ne 0 ] || grep -q -e 'Sanitizer' -e 'runtime error' "$err"; then

@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "app/startup.h"
+#include "soak/messages.h"
 #include "soak/watchdog.h"
 #include "ui/form.h"
 #include "ui/graphpanel.h"
@@ -99,10 +100,10 @@ void Type(QWidget *widget, const QString &text)
 } // namespace
 
 Driver::Driver(std::uint64_t seed, int seconds, const QString &folder, const QString &logPath,
-               Watchdog &watchdog)
+               Watchdog &watchdog, Messages &messages)
     : seed_(seed), random_(seed), limitMs_(qint64(seconds) * 1000), folder_(folder),
       settings_(QDir(folder).filePath(u"veltrix.INI"_qs)), inputs_(random_, folder), log_(logPath),
-      watchdog_(watchdog)
+      watchdog_(watchdog), messages_(messages)
 {
     if (!log_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         qFatal("soak: cannot write the log %s", qPrintable(logPath));
@@ -171,6 +172,8 @@ void Driver::Step()
 {
     if (done_)
         return;
+    for (const QString &message : messages_.TakeNew())
+        Note(u"Qt said: "_qs + message);
     // The next step first: this one may open a modal window, and the steps
     // go on inside its event loop.
     Schedule();
@@ -229,11 +232,10 @@ void Driver::StartProgram()
 void Driver::MainStep()
 {
     TFrmMain *main = windows_->forms().FrmMain;
-    // Windows of their own (not modal) that came up: closed now and then.
+    // Windows of their own that do not block the others (the help).
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != main && w->isVisible() && !qobject_cast<QMenu *>(w) && Chance(0.3)) {
-            Note(u"close the window "_qs + w->metaObject()->className() + u' ' + w->objectName());
-            w->close();
+            OtherWindowStep(w);
             return;
         }
     const auto action = [main](const char *name) {
@@ -253,14 +255,14 @@ void Driver::MainStep()
         chosen->trigger();
     };
     const int kind = Below(100);
-    if (kind < 65) {
+    if (kind < 62) {
         // The force composition, which has the most to do, a third of the time.
         const QList<QAction *> tools = main->findChild<QMenu *>(u"MnuTools"_qs)->actions();
         use("MnuTools", Chance(0.3) ? action("MnuFTotal") : tools.at(Below(int(tools.size()))),
             opened_);
-    } else if (kind < 77) {
+    } else if (kind < 73) {
         use("MnuSetup", action(Chance(0.5) ? "MnuEnglish" : "MnuChinese"), languages_);
-    } else if (kind < 82) {
+    } else if (kind < 78) {
         use("MnuHelp", action("MnuAbout"), opened_);
     } else if (kind < 85) {
         use("MnuHelp", action(Chance(0.5) ? "MnuContent" : "MnuWeb"), opened_);
@@ -274,6 +276,39 @@ void Driver::MainStep()
         StartProgram();
     } else {
         Note(u"wait"_qs);
+    }
+}
+
+void Driver::OtherWindowStep(QWidget *window)
+{
+    const QString where = QString::fromLatin1(window->metaObject()->className()) + u": "_qs;
+    const int kind = Below(100);
+    if (kind < 35) {
+        const QList<QAbstractButton *> buttons = Reachable<QAbstractButton>(window);
+        if (!buttons.isEmpty()) {
+            QAbstractButton *b = buttons.at(Below(int(buttons.size())));
+            Note(where + u"press "_qs + b->text());
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+    } else if (kind < 80) {
+        // Through the links of a page with the keyboard.
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus->window() != window)
+            focus = window;
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_Tab, Qt::NoModifier},        {Qt::Key_Tab, Qt::NoModifier},
+            {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Return, Qt::NoModifier},
+            {Qt::Key_PageDown, Qt::NoModifier},   {Qt::Key_Left, Qt::AltModifier},
+            {Qt::Key_Right, Qt::AltModifier}};
+        const auto [key, modifiers] = keys[Below(int(std::size(keys)))];
+        Note(where + QStringLiteral("key %1 (modifiers %2) to %3")
+                         .arg(QKeySequence(key).toString())
+                         .arg(int(modifiers))
+                         .arg(focus->metaObject()->className()));
+        QTest::keyClick(focus, key, modifiers);
+    } else {
+        Note(where + u"close the window"_qs);
+        window->close();
     }
 }
 

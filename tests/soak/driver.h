@@ -25,6 +25,7 @@ class Form;
 
 namespace veltrix::soak {
 
+class Messages;
 class Watchdog;
 
 // Uses the program at random for a given time, as a user at the keyboard
@@ -34,11 +35,12 @@ class Watchdog;
 // dialogs that come up, closes the dialogs and opens them again, and now and
 // then leaves the program and starts it anew. Each step first arranges the
 // next one, so steps go on inside the event loops of modal windows; a step
-// acts on whatever window is in front. Every step is written to the log.
+// acts on whatever window is in front. Every step is written to the log,
+// and what Qt said during it.
 class Driver : public QObject {
 public:
     Driver(std::uint64_t seed, int seconds, const QString &folder, const QString &logPath,
-           Watchdog &watchdog);
+           Watchdog &watchdog, Messages &messages);
     ~Driver() override;
     Driver(const Driver &) = delete;
     Driver &operator=(const Driver &) = delete;
@@ -58,6 +60,7 @@ private:
 
     void StartProgram();
     void MainStep();
+    void OtherWindowStep(QWidget *window);
     void FormStep(ui::Form *form);
     void TextAreaStep(ui::Form *form);
     void ProgressStep(ui::Form *form, QWidget *cancel);
@@ -77,6 +80,7 @@ private:
     Inputs inputs_;
     QFile log_;
     Watchdog &watchdog_;
+    Messages &messages_;
     QElapsedTimer clock_;
     std::unique_ptr<Windows> windows_;
     bool finishing_ = false;

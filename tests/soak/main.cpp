@@ -4,39 +4,19 @@
 // sanitizer's report or an event loop that stops turning for more than 5 s
 // ends it otherwise, and the seed is printed to repeat the run.
 #include "soak/driver.h"
+#include "soak/messages.h"
 #include "soak/watchdog.h"
 #include "ui/application.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QHash>
-#include <QMutex>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <string>
 
 namespace {
-
-// The warnings Qt printed, each once with how often it came.
-QMutex messagesLock;
-QHash<QString, int> messages;
-QStringList messageOrder;
-
-void CountMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        std::fflush(stderr);
-        std::abort();
-    }
-    const QMutexLocker lock(&messagesLock);
-    const QString key = text.left(200);
-    if (!messages.contains(key))
-        messageOrder << key;
-    ++messages[key];
-}
 
 // A desktop that opens nothing: xdg-open and xdg-mime fail, so help and the
 // web page end in the program's own message, and no browser starts.
@@ -54,6 +34,20 @@ void NoDesktop(const QString &folder)
     qputenv("PATH", QFile::encodeName(QDir(folder).filePath(u"bin"_qs)));
 }
 
+// A help file and the help pages beside the driver, so that Help > Content,
+// which no desktop program opens here, shows the program's own help window.
+void ProvideHelp()
+{
+    const QDir dir(QCoreApplication::applicationDirPath());
+    QFile chm(dir.filePath(u"Veltrix.chm"_qs));
+    if (!chm.exists() && chm.open(QIODevice::WriteOnly))
+        chm.write("ITSF");
+    dir.mkpath(u"help"_qs);
+    const QDir pages(QStringLiteral(VELTRIX_HELP_SOURCE));
+    for (const QString &page : pages.entryList({u"*.html"_qs}, QDir::Files))
+        QFile::copy(pages.filePath(page), dir.filePath(u"help/"_qs + page));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -69,7 +63,8 @@ int main(int argc, char **argv)
                  static_cast<unsigned long long>(seed), argv[3]);
     std::fflush(stderr);
 
-    qInstallMessageHandler(CountMessage);
+    veltrix::soak::Messages messages;
+    messages.Install();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     veltrix::ui::Application::Initialise();
@@ -77,13 +72,14 @@ int main(int argc, char **argv)
     if (!folder.isValid())
         qFatal("soak: no temporary folder");
     NoDesktop(folder.path());
+    ProvideHelp();
 
     veltrix::soak::Watchdog watchdog(seed, 5000);
     watchdog.Start();
     QString summary;
     {
-        veltrix::soak::Driver driver(seed, seconds, folder.filePath(u"files"_qs), logPath,
-                                     watchdog);
+        veltrix::soak::Driver driver(seed, seconds, folder.filePath(u"files"_qs), logPath, watchdog,
+                                     messages);
         QDir(folder.path()).mkpath(u"files"_qs);
         driver.Start();
         QApplication::exec();
@@ -91,10 +87,8 @@ int main(int argc, char **argv)
         summary = driver.Summary();
     }
     std::fprintf(stderr, "soak: %s\n", qPrintable(summary));
-    const QMutexLocker lock(&messagesLock);
-    for (const QString &text : std::as_const(messageOrder))
-        std::fprintf(stderr, "soak: Qt said %d times: %s\n", messages.value(text),
-                     qPrintable(text));
+    for (const QString &line : messages.Counted())
+        std::fprintf(stderr, "soak: Qt said %s\n", qPrintable(line));
     std::fprintf(stderr, "soak: passed, seed %llu\n", static_cast<unsigned long long>(seed));
     return 0;
 }
