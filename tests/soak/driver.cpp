@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "app/startup.h"
+#include "soak/controls.h"
 #include "soak/messages.h"
 #include "soak/watchdog.h"
 #include "ui/form.h"
@@ -21,7 +22,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,64 +38,6 @@ namespace {
 // The program's own timing of long work.
 constexpr int kSliceMs = 40;
 constexpr int kShowProgressMs = 400;
-
-// The buttons that close their dialog, and those that switch its language.
-bool Closes(const QObject *button)
-{
-    const QString name = button->objectName();
-    return name == u"BtnClose"_qs || name == u"BitBtn4"_qs || name == u"OKButton"_qs;
-}
-
-bool SwitchesLanguage(const QObject *button)
-{
-    const QString name = button->objectName();
-    return name == u"BtnChinese"_qs || name == u"BtnEnglish"_qs;
-}
-
-// The controls of type T that the user can reach in `window` now: shown,
-// enabled, and not in another window.
-template <typename T> QList<T *> Reachable(QWidget *window)
-{
-    QList<T *> found;
-    for (T *w : window->findChildren<T *>())
-        if (w->isVisible() && w->isEnabled() && w->window() == window)
-            found << w;
-    return found;
-}
-
-QString Shortened(QString text)
-{
-    text.replace(u'\n', u"\\n"_qs).replace(u'\r', u"\\r"_qs);
-    return text.size() > 80 ? text.left(80) + QStringLiteral("…(%1)").arg(text.size()) : text;
-}
-
-bool Typeable(const QString &text)
-{
-    if (text.size() > 60)
-        return false;
-    for (QChar c : text)
-        if (c.isSurrogate() || c.unicode() < 0x20)
-            return false;
-    return true;
-}
-
-// Types `text` key by key; a character beyond ASCII comes as a key without a
-// code of its own, as an input method gives it.
-void Type(QWidget *widget, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() > 0x20 && c.unicode() < 0x7f) {
-            QTest::keyClick(widget, char(c.unicode()));
-        } else if (c == u' ') {
-            QTest::keyClick(widget, Qt::Key_Space);
-        } else {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(widget, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(widget, &release);
-        }
-    }
-}
 
 } // namespace
 
