@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -119,6 +121,66 @@ private:
     qint64 longest_ = 0;
 };
 
+double ResidentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / 1e6 : 0;
+}
+
+// The processor time the process used so far, all its threads, in seconds.
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// After a text is shown: turns the event loop until the process is idle,
+// which is a second in which it used under 2 % of a core (on a shared
+// machine a busy process may get less than a fifth of a core, never that
+// little), and notes how long that took from the call (the start of that
+// second), the processor time used meanwhile and the resident memory then.
+// Gives up after `limitS` seconds.
+struct Idle {
+    double afterS = 0;
+    double cpuS = 0;
+    double residentMB = 0;
+};
+Idle UntilIdle(double limitS = 300)
+{
+    constexpr int kStepMs = 100;
+    constexpr qint64 kWindowMs = 1000;
+    constexpr double kIdleShare = 0.02;
+    QElapsedTimer clock;
+    clock.start();
+    const double startCpu = CpuSeconds();
+    QList<std::pair<qint64, double>> samples{{0, startCpu}}; // wall ms, processor s
+    while (true) {
+        QEventLoop loop;
+        QTimer::singleShot(kStepMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        const qint64 now = clock.elapsed();
+        samples.append({now, CpuSeconds()});
+        // The sample a window before now.
+        qsizetype first = samples.size() - 1;
+        while (first > 0 && now - samples[first].first < kWindowMs)
+            --first;
+        const auto [since, cpuThen] = samples[first];
+        if (now - since >= kWindowMs &&
+            samples.back().second - cpuThen < kIdleShare * static_cast<double>(now - since) / 1e3)
+            return {static_cast<double>(since) / 1e3, cpuThen - startCpu, ResidentMegabytes()};
+        if (static_cast<double>(now) / 1e3 > limitS)
+            return {static_cast<double>(now) / 1e3, samples.back().second - startCpu,
+                    ResidentMegabytes()};
+    }
+}
+
 double PeakMegabytes()
 {
     rusage usage{};
@@ -156,10 +218,71 @@ void BM_LoadLargeList(benchmark::State &state)
         input->LoadFromFile(path);
         QApplication::processEvents();
     }
+    const Idle idle = UntilIdle();
+    state.counters["idle_after_s"] = idle.afterS;
+    state.counters["idle_MB"] = idle.residentMB;
     state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
     state.counters["lines"] = static_cast<double>(input->lines());
     state.counters["longest_gap_ms"] = gaps.LongestMs();
     state.counters["peak_MB"] = PeakMegabytes();
+}
+
+// The load button with 1,000,000 forces, then the calculate button, in
+// either language (0 Chinese, 1 English), once each: the time until the
+// text is shown, then until the process is idle, the processor time it
+// used in between and its resident memory once idle.
+void BM_LoadReportUntilIdle(benchmark::State &state)
+{
+    const QString path = ListFile(1'000'000);
+    auto form = ShownDialog();
+    if (state.range(0) == 1)
+        form->SetEnglishCaptions();
+    TextArea *input = Area(*form, "MemoInput");
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        input->LoadFromFile(path);
+        QApplication::processEvents();
+        state.counters["load_shown_s"] = static_cast<double>(clock.elapsed()) / 1e3;
+        const Idle loaded = UntilIdle();
+        state.counters["load_idle_after_s"] = loaded.afterS;
+        state.counters["load_cpu_after_s"] = loaded.cpuS;
+        state.counters["load_idle_MB"] = loaded.residentMB;
+        clock.restart();
+        form->BtnCalcClick();
+        QApplication::processEvents();
+        state.counters["report_shown_s"] = static_cast<double>(clock.elapsed()) / 1e3;
+        const Idle reported = UntilIdle();
+        state.counters["report_idle_after_s"] = reported.afterS;
+        state.counters["report_cpu_after_s"] = reported.cpuS;
+        state.counters["report_idle_MB"] = reported.residentMB;
+    }
+    state.counters["wrapped"] = Area(*form, "MemoResult")->wrapMode() != TextArea::WrapNone;
+}
+
+// Typing in the middle of a list of about 100 MB: a digit a key, each
+// shown; the time and the processor time a key takes.
+void BM_TypeInLargeList(benchmark::State &state)
+{
+    auto form = ShownDialog();
+    TextArea *input = Area(*form, "MemoInput");
+    input->LoadFromFile(ListFile(state.range(0)));
+    QApplication::processEvents();
+    UntilIdle(30);
+    input->setFocus();
+    input->SendScintilla(TextArea::SCI_GOTOPOS, static_cast<unsigned long>(input->length() / 2));
+    QApplication::processEvents();
+    const double cpu = CpuSeconds();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+        QApplication::sendEvent(input, &press);
+        QApplication::sendEvent(input, &release);
+        QApplication::processEvents();
+    }
+    state.counters["text_MB"] = static_cast<double>(input->length()) / 1e6;
+    state.counters["cpu_ms_per_key"] =
+        (CpuSeconds() - cpu) * 1e3 / static_cast<double>(state.iterations());
 }
 
 // The save button of the input area with a list loaded.
@@ -220,6 +343,17 @@ BENCHMARK(BM_LoadCalcShow)
     ->UseRealTime()
     ->MinTime(2.0);
 BENCHMARK(BM_LoadLargeList)->Arg(7'500'000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_LoadReportUntilIdle)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_TypeInLargeList)
+    ->Arg(3'500'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
 BENCHMARK(BM_CalcShow)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_SaveList)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_QtSetPlainText)
