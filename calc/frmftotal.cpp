@@ -122,6 +122,11 @@ void TFrmFTotal::CaptionsApplied(UiLanguage language)
     MemoResult->SetText(QString());
     MemoResult->AddLine(language == UiLanguage::English ? QStringLiteral("Ready")
                                                         : QStringLiteral("就绪"));
+    for (ui::TextArea *area : {MemoInput, MemoResult})
+        area->SetUnwrappedNote(
+            language == UiLanguage::English
+                ? QStringLiteral("Over 100000 lines: not wrapped, scroll sideways")
+                : QStringLiteral("超过 100000 行：不换行，可左右滚动"));
     ReportLanguage = static_cast<int>(language);
 }
 

@@ -210,21 +210,44 @@ std::size_t PieceSizeEstimate(QStringView lines, std::size_t forces, std::size_t
     return static_cast<std::size_t>(lines.size()) + forces * perForce + ForceLineRoom(text);
 }
 
-// The force lines of whole input lines; the ordinals go on from `ordinal`.
+// The characters of a bad line written out; a longer one is shortened.
+constexpr qsizetype kBadLineChars = 40;
+
+// Notes the line [begin, end), number `line` counted from 0, as bad.
+void NoteBadLine(BadForceLines &bad, std::size_t line, const char16_t *begin, const char16_t *end,
+                 const Force &read)
+{
+    bad.lines.push_back(line);
+    if (bad.listed.size() >= BadForceLines::kListed)
+        return;
+    QStringView text(begin, end - begin);
+    if (!text.isEmpty() && text.back() == u'\r')
+        text.chop(1);
+    QString shown =
+        text.size() > kBadLineChars ? text.first(kBadLineChars).toString() + u'…' : text.toString();
+    bad.listed.push_back({line + 1, std::move(shown), read});
+}
+
+// The force lines of whole input lines; the ordinals go on from `ordinal`,
+// the line numbers from `line`.
 void WriteForceLines(QStringView input, const Labels &text, Resultant &sums, OrdinalText &ordinal,
-                     ReportWriter &buf)
+                     ReportWriter &buf, std::size_t &line, BadForceLines &bad)
 {
     const char16_t *p = input.utf16();
     const char16_t *const end = p + input.size();
     const std::size_t forceLineRoom = ForceLineRoom(text);
-    while (p < end) {      // p is at the start of a line
-        if (*p == u'\n') { // an empty line takes no ordinal
+    for (; p < end; ++line) { // p is at the start of a line
+        if (*p == u'\n') {    // an empty line takes no ordinal
             ++p;
             continue;
         }
-        const Force f = ScanForce<true>(p, end);
+        const char16_t *const start = p;
+        bool whole = false;
+        const Force f = ScanForce<true>(p, end, &whole);
         while (p < end && *p != u'\n') // the rest of the line is ignored
             ++p;
+        if (!whole)
+            NoteBadLine(bad, line, start, p, f);
         if (p < end)
             ++p;
 
@@ -313,15 +336,18 @@ void ForceReport::AddLines(QStringView lines, QString &out)
     const Labels &text = *labels_;
     const char16_t *p = lines.utf16();
     const std::size_t forces = CountForces(p, p + lines.size());
-    if (forces == 0)
+    if (forces == 0) { // empty lines only
+        lines_ += static_cast<std::size_t>(lines.count(u'\n'));
         return;
+    }
     if (forces_ == 0) // the first force: the sums start again
         sums_ = Resultant{};
     OrdinalText ordinal(forces_);
     const std::size_t expected = PieceSizeEstimate(lines, forces, forces_, text);
     forces_ += forces;
-    WriteInto(out, separator_, expected,
-              [&](ReportWriter &buf) { WriteForceLines(lines, text, sums_, ordinal, buf); });
+    WriteInto(out, separator_, expected, [&](ReportWriter &buf) {
+        WriteForceLines(lines, text, sums_, ordinal, buf, lines_, bad_);
+    });
 }
 
 void ForceReport::Finish(QString &out)

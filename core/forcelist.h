@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace veltrix {
 
@@ -58,6 +59,24 @@ void SummaryValues(const Resultant &sums, const std::function<void(int, double)>
 
 struct ForceReportLabels;
 
+// A force line that was not read as three numbers: fewer or more values, a
+// separator other than the comma, text, or a value out of range. The report
+// takes it for what the reader made of it, as for every line.
+struct BadForceLine {
+    std::size_t line = 0; // its number in the list, counted from 1, empty lines too
+    QString text;         // as written, a long line shortened
+    Force read;
+};
+
+// The bad lines of a report: all of them, and the first few written out.
+struct BadForceLines {
+    static constexpr std::size_t kListed = 20;
+    // The number of each, counted from 0, in order.
+    std::vector<std::size_t> lines;
+    // The first kListed of them.
+    std::vector<BadForceLine> listed;
+};
+
 // The same report with the list handed over a piece at a time, for lists so
 // long that the writer shows how far it got and may stop halfway. The pieces
 // put together are the input of WriteForceReport, cut after line breaks; the
@@ -74,12 +93,16 @@ public:
     void Finish(QString &out);
 
     std::size_t Forces() const { return forces_; }
+    // The lines of the pieces so far that were not read as three numbers.
+    const BadForceLines &BadLines() const { return bad_; }
 
 private:
     const ForceReportLabels *labels_;
     Resultant &sums_;
     QChar separator_;
     std::size_t forces_ = 0;
+    std::size_t lines_ = 0; // of the pieces so far
+    BadForceLines bad_;
 };
 
 } // namespace veltrix

@@ -1,6 +1,8 @@
 #include "core/forcescan.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -121,9 +123,12 @@ bool ScanPlainDecimal(const char16_t *&p, const char16_t *end, double &value)
 // Reads one "%lf" at p: skips white space, takes the longest run of
 // characters that can form a number (as the C library's scanner does), then
 // converts the run as strtod would. Returns false when nothing was converted;
-// p is then meaningless, as the caller stops reading.
-template <bool InText> bool ScanDouble(const char16_t *&p, const char16_t *end, double &value)
+// p is then meaningless, as the caller stops reading. `inRange` tells
+// whether the number is finite and its text within the range of a double.
+template <bool InText>
+bool ScanDouble(const char16_t *&p, const char16_t *end, double &value, bool &inRange)
 {
+    inRange = true;
     while (p < end && IsBlank<InText>(*p))
         ++p;
     if (p == end)
@@ -146,6 +151,7 @@ template <bool InText> bool ScanDouble(const char16_t *&p, const char16_t *end, 
             return false;
         value = negative ? -std::numeric_limits<double>::quiet_NaN()
                          : std::numeric_limits<double>::quiet_NaN();
+        inRange = false;
         return true;
     }
     if (Lower(*p) == u'i') {
@@ -159,6 +165,7 @@ template <bool InText> bool ScanDouble(const char16_t *&p, const char16_t *end, 
         }
         value = negative ? -std::numeric_limits<double>::infinity()
                          : std::numeric_limits<double>::infinity();
+        inRange = false;
         return true;
     }
 
@@ -201,30 +208,41 @@ template <bool InText> bool ScanDouble(const char16_t *&p, const char16_t *end, 
     // or a denormal number) are left to the C library.
     const AsciiCopy text(start, p);
     char *last = nullptr;
+    errno = 0;
     const double d = strtod_l(text.data(), &last, CLocale());
     if (last == text.data())
         return false;
+    inRange = errno != ERANGE && std::isfinite(d);
     value = d;
     return true;
 }
 
 } // namespace
 
-template <bool InText> Force ScanForce(const char16_t *&p, const char16_t *end)
+template <bool InText> Force ScanForce(const char16_t *&p, const char16_t *end, bool *whole)
 {
     Force f;
-    if (!ScanDouble<InText>(p, end, f.x) || p == end || *p != u',')
-        return f;
-    ++p;
-    if (!ScanDouble<InText>(p, end, f.y) || p == end || *p != u',')
-        return f;
-    ++p;
-    ScanDouble<InText>(p, end, f.z);
+    bool inRange[3] = {};
+    bool read = ScanDouble<InText>(p, end, f.x, inRange[0]) && p != end && *p == u',';
+    if (read) {
+        ++p;
+        read = ScanDouble<InText>(p, end, f.y, inRange[1]) && p != end && *p == u',';
+    }
+    if (read) {
+        ++p;
+        read = ScanDouble<InText>(p, end, f.z, inRange[2]);
+    }
+    if (whole) {
+        const char16_t *rest = p;
+        while (read && rest < end && IsBlank<InText>(*rest))
+            ++rest;
+        *whole = read && (rest == end || *rest == u'\n') && inRange[0] && inRange[1] && inRange[2];
+    }
     return f;
 }
 
-template Force ScanForce<false>(const char16_t *&p, const char16_t *end);
-template Force ScanForce<true>(const char16_t *&p, const char16_t *end);
+template Force ScanForce<false>(const char16_t *&p, const char16_t *end, bool *whole);
+template Force ScanForce<true>(const char16_t *&p, const char16_t *end, bool *whole);
 
 Force ReadForceLine(QStringView line)
 {

@@ -18,9 +18,11 @@ LongWork *current = nullptr;
 
 } // namespace
 
-LongWork::LongWork(const QWidget *where) : outer_(current)
+LongWork::LongWork(const QWidget *where) : busy_(std::in_place), outer_(current)
 {
     current = this;
+    if (ShowsProgress()) // the pointer stays free to reach Cancel
+        QGuiApplication::changeOverrideCursor(Qt::BusyCursor);
     if (where)
         window_ = where->window();
     clock_.start();
@@ -38,6 +40,15 @@ LongWork::~LongWork()
             widget->setEnabled(true);
     if (focus_)
         focus_->setFocus();
+    // The cursor of the work around this one comes back as that work shows it.
+    busy_.reset();
+    if (outer_ && outer_->ShowsProgress())
+        QGuiApplication::changeOverrideCursor(Qt::BusyCursor);
+}
+
+bool LongWork::ShowsProgress() const
+{
+    return (panel_ && panel_->isVisible()) || (outer_ && outer_->ShowsProgress());
 }
 
 void LongWork::SetTiming(int slice, int showProgress)

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace veltrix::ui {
 
 class ProgressPanel;
@@ -45,7 +47,10 @@ private:
     void ShowPanel();
     void Cancel() { cancelled_ = true; }
 
-    BusyCursor busy_;
+    // Whether this work or work around it shows its progress.
+    bool ShowsProgress() const;
+
+    std::optional<BusyCursor> busy_;
     LongWork *outer_;
     QPointer<QWidget> window_;
     QPointer<ProgressPanel> panel_;

@@ -6,10 +6,12 @@
 #include "ui/textbuilder.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace veltrix::ui {
 namespace {
@@ -19,18 +21,43 @@ constexpr qint64 kPieceBytes = qint64(1) << 20;
 // Larger changes tell screen readers that the text changed, without the text.
 constexpr qsizetype kAccessibleTextChange = 1 << 16;
 constexpr int kTextMargin = 4;
+// The margins of the editor.
+constexpr unsigned long kMargins = 5;
 // Adding that makes the text larger builds it apart instead of in place.
 constexpr qsizetype kInPlaceBytes = qsizetype(1) << 20;
+// A text of more lines is not wrapped but scrolls sideways: the editor
+// wraps every line of a wrapped text in the background, laying out each in
+// some tens of microseconds, which keeps a core busy for a minute and takes
+// hundreds of megabytes for a million lines.
+constexpr long kWrapLines = 100000;
 
 } // namespace
 
+// The state of a filling (see Filling), held by the area.
+struct TextArea::Fill {
+    Fill(Filling::Mode m, const LineWidths &widths, const SciEditor::View &shown)
+        : mode(m), oldWidths(widths), view(shown)
+    {
+    }
+    Filling::Mode mode;
+    std::unique_ptr<TextBuilder> builder; // the new text, when built apart
+    std::optional<LineWidths> newWidths;  // its line widths
+    LineWidths oldWidths;                 // the area's, for a filling dropped
+    SciEditor::View view;                 // where the text was in sight
+    qsizetype oldLength = 0;              // Add: where the added text starts
+    bool separate = false;                // the old text has lines and no break at its end
+    bool breakHeld = false; // separate: the last piece's break, added before more text
+    bool appended = false;
+};
+
 TextArea::TextArea(QWidget *parent)
-    : QsciScintilla(parent), firstDocument_(SendScintillaPtrResult(SCI_GETDOCPOINTER)),
-      widths_(font())
+    : QsciScintilla(parent), editor_(*this), widths_(font()), note_(new QLabel(this))
 {
     // The text lives in documents of its own, without style bytes.
-    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, firstDocument_);
-    TakeDocument(TextBuilder(*this).Finish());
+    editor_.Show(TextBuilder().Finish(editor_, this, false));
+    SetUpDocument();
+    note_->setObjectName(QStringLiteral("LblUnwrapped"));
+    note_->hide();
     for (int margin = 0; margin < 3; ++margin)
         setMarginWidth(margin, 0);
     SendScintilla(SCI_SETMARGINLEFT, 0UL, long{kTextMargin});
@@ -44,24 +71,12 @@ TextArea::TextArea(QWidget *parent)
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &TextArea::Modified);
 }
 
-TextArea::~TextArea()
-{
-    if (SendScintillaPtrResult(SCI_GETDOCPOINTER) != firstDocument_)
-        SendScintilla(SCI_SETDOCPOINTER, 0UL, firstDocument_);
-    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, firstDocument_);
-}
+TextArea::~TextArea() = default;
 
 void TextArea::SetUpDocument()
 {
     setUtf8(true);
     setEolMode(EolUnix);
-}
-
-void TextArea::TakeDocument(void *document)
-{
-    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
-    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
-    SetUpDocument();
 }
 
 void TextArea::ApplyFont()
@@ -94,6 +109,8 @@ void TextArea::resizeEvent(QResizeEvent *event)
 {
     QsciScintilla::resizeEvent(event);
     UpdateWrap();
+    if (sideways_)
+        PlaceNote();
 }
 
 bool TextArea::focusNextPrevChild(bool next)
@@ -104,13 +121,18 @@ bool TextArea::focusNextPrevChild(bool next)
 
 void TextArea::UpdateWrap()
 {
-    if (filling_) // decided once the text is there
+    if (fill_) // decided once the text is there
         return;
     // The width beside the scroll bar, which always shows: it does not
     // depend on what the wrap mode does to the scroll bars meanwhile.
-    const int room =
-        contentsRect().width() - verticalScrollBar()->sizeHint().width() - 2 * kTextMargin;
-    const bool wrap = widths_.Widest() > room;
+    int room = contentsRect().width() - verticalScrollBar()->sizeHint().width() - 2 * kTextMargin;
+    for (unsigned long margin = 0; margin < kMargins; ++margin)
+        room -= static_cast<int>(SendScintilla(SCI_GETMARGINWIDTHN, margin));
+    const bool wide = widths_.Widest() > room;
+    const bool sideways = wide && SendScintilla(SCI_GETLINECOUNT) > kWrapLines;
+    if (sideways != sideways_)
+        SetSideways(sideways);
+    const bool wrap = wide && !sideways;
     if (wrap != (wrapMode() != WrapNone))
         SetWrap(wrap);
 }
@@ -121,22 +143,66 @@ void TextArea::SetWrap(bool wrap)
     // The wrap mode sets the scroll bars as it sees fit; the vertical one
     // always shows, as it did.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(sideways_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-void TextArea::Modified(int position, int type, const char * /*text*/, int length,
-                        int /*linesAdded*/)
+void TextArea::SetSideways(bool sideways)
 {
-    if (filling_ || !(type & SC_MOD_INSERTTEXT))
+    sideways_ = sideways;
+    SendScintilla(SCI_SETHSCROLLBAR, static_cast<unsigned long>(sideways));
+    setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (sideways)
+        SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(widths_.Widest()));
+    else
+        SendScintilla(SCI_SETXOFFSET, 0UL);
+    // The line saying so, below the text, and the same words for screen
+    // readers.
+    const int noteHeight = sideways ? note_->sizeHint().height() : 0;
+    setViewportMargins(0, 0, 0, noteHeight);
+    note_->setVisible(sideways);
+    PlaceNote();
+    setAccessibleDescription(sideways ? note_->text() : QString());
+}
+
+void TextArea::SetUnwrappedNote(const QString &note)
+{
+    note_->setText(note);
+    if (sideways_) {
+        setViewportMargins(0, 0, 0, note_->sizeHint().height());
+        PlaceNote();
+        setAccessibleDescription(note);
+    }
+}
+
+void TextArea::PlaceNote()
+{
+    const QRect inside = contentsRect();
+    const int height = note_->sizeHint().height();
+    const int bar = horizontalScrollBar()->isVisibleTo(this) ? horizontalScrollBar()->height() : 0;
+    note_->setGeometry(inside.left() + kTextMargin, inside.bottom() + 1 - bar - height,
+                       inside.width() - 2 * kTextMargin, height);
+}
+
+void TextArea::Modified(int position, int type, const char * /*text*/, int length, int linesAdded)
+{
+    if (fill_)
         return;
-    // The lines the typed or pasted text touches.
+    if (!(type & SC_MOD_INSERTTEXT)) {
+        if (linesAdded != 0) // fewer lines may wrap again
+            UpdateWrap();
+        return;
+    }
+    // The lines the typed or pasted text touches, read where they are: the
+    // whole text in one piece would move the editor's gap to its end.
     const long first = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
     const long last = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position) +
                                                               static_cast<unsigned long>(length));
     const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
     const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last));
+    const auto *lines = reinterpret_cast<const char *>( // NOLINT(performance-no-int-to-ptr)
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
     widths_.Add("\n");
-    widths_.Add(Utf8().sliced(start, end - start));
+    widths_.Add(QByteArrayView(lines, end - start));
     widths_.Add("\n");
     UpdateWrap();
 }
@@ -162,12 +228,6 @@ qsizetype TextArea::FilledLines() const
         lineStart = c == '\n';
     }
     return count;
-}
-
-void TextArea::AppendUtf8(QByteArrayView bytes)
-{
-    widths_.Add(bytes);
-    SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
 }
 
 void TextArea::SetText(const QString &text)
@@ -229,115 +289,154 @@ void TextArea::LoadFromFile(const QString &path)
 
 // ---- Filling ---------------------------------------------------------------
 
-TextArea::Filling::Filling(TextArea &area, Mode mode) : area_(area), mode_(mode)
+TextArea::Filling::Filling(TextArea &area, Mode mode) : area_(area)
 {
-    if (mode == Replace)
-        BuildApart();
-    area_.filling_ = true;
-    // No notice per piece.
-    area_.SendScintilla(SCI_SETMODEVENTMASK, 0UL);
-    if (mode == Add) {
-        oldLength_ = area_.SendScintilla(SCI_GETLENGTH);
-        separate_ = oldLength_ > 0 && area_.Utf8().back() != '\n';
-        area_.SetWrap(false); // no wrapping while it fills in sight
-    }
-    area_.SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    area_.BeginFill(mode);
 }
 
-void TextArea::Filling::BuildApart()
+TextArea::Filling::~Filling()
 {
-    auto builder = std::make_unique<TextBuilder>(area_);
-    LineWidths widths = area_.widths_;
-    if (mode_ == Replace)
-        widths.Reset();
-    else // the text so far, the lines added in place with it
-        builder->Refer(area_.Utf8());
-    builder_ = std::move(builder);
-    widths_.emplace(std::move(widths));
+    if (!done_)
+        area_.DropFill();
 }
 
 void TextArea::Filling::Reserve(qsizetype bytes)
 {
-    if (!builder_ && area_.SendScintilla(SCI_GETLENGTH) + bytes > kInPlaceBytes)
-        BuildApart();
+    area_.FillReserve(bytes);
 }
 
 void TextArea::Filling::Append(QStringView text)
 {
+    area_.FillAppend(text);
+}
+
+bool TextArea::Filling::Commit(bool cancellable)
+{
+    done_ = area_.CommitFill(cancellable);
+    return done_;
+}
+
+void TextArea::BeginFill(Filling::Mode mode)
+{
+    fill_ = std::make_unique<Fill>(mode, widths_, editor_.SavedView());
+    // No notice per piece.
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    if (mode == Filling::Replace) {
+        BuildApart();
+    } else {
+        fill_->oldLength = SendScintilla(SCI_GETLENGTH);
+        fill_->separate =
+            fill_->oldLength > 0 &&
+            SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(fill_->oldLength - 1)) != '\n';
+        SetWrap(false); // no wrapping while it fills in sight
+    }
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+}
+
+void TextArea::BuildApart()
+{
+    auto builder = std::make_unique<TextBuilder>();
+    LineWidths widths = widths_;
+    if (fill_->mode == Filling::Replace)
+        widths.Reset();
+    else // the text so far, the lines added in place with it
+        builder->Refer(Utf8());
+    fill_->builder = std::move(builder);
+    fill_->newWidths.emplace(std::move(widths));
+}
+
+void TextArea::FillReserve(qsizetype bytes)
+{
+    if (!fill_->builder && SendScintilla(SCI_GETLENGTH) + bytes > kInPlaceBytes)
+        BuildApart();
+}
+
+void TextArea::FillAppend(QStringView text)
+{
     if (text.isEmpty())
         return;
+    Fill &fill = *fill_;
     // After a last line without a break the lines start on a line of their
     // own, and the last added line has no break: each piece's break waits
     // for more text.
-    const bool prefix = separate_ && (!appended_ || breakHeld_);
-    if (separate_) {
-        breakHeld_ = text.back() == u'\n';
-        if (breakHeld_)
+    const bool prefix = fill.separate && (!fill.appended || fill.breakHeld);
+    if (fill.separate) {
+        fill.breakHeld = text.back() == u'\n';
+        if (fill.breakHeld)
             text.chop(1);
     }
     QByteArray utf8 = text.toUtf8();
     if (prefix)
         utf8.prepend('\n');
-    appended_ = true;
-    if (!builder_ && area_.SendScintilla(SCI_GETLENGTH) + utf8.size() > kInPlaceBytes)
+    fill.appended = true;
+    if (!fill.builder && SendScintilla(SCI_GETLENGTH) + utf8.size() > kInPlaceBytes)
         BuildApart();
-    if (builder_) {
-        widths_->Add(utf8);
-        builder_->Add(utf8);
+    if (fill.builder) {
+        fill.newWidths->Add(utf8);
+        fill.builder->Add(utf8);
     } else {
-        area_.AppendUtf8(utf8);
+        widths_.Add(utf8);
+        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.constData());
     }
 }
 
-bool TextArea::Filling::Commit(bool cancellable)
+bool TextArea::CommitFill(bool cancellable)
 {
-    if (builder_) {
-        void *document = builder_->Finish(cancellable);
-        if (!document)
+    if (fill_->builder) {
+        std::unique_ptr<SciEditor::Loader> loader =
+            fill_->builder->Finish(editor_, this, cancellable);
+        if (!loader)
             return false; // the old text comes back with the filling's end
-        builder_.reset();
-        area_.SetWrap(false); // wrapped when needed, once it is shown
-        area_.TakeDocument(document);
-        area_.widths_ = std::move(*widths_);
+        fill_->builder.reset();
+        SetWrap(false); // wrapped when needed, once it is shown
+        editor_.Show(std::move(loader));
+        SetUpDocument();
+        widths_ = std::move(*fill_->newWidths);
     }
-    done_ = true;
-    Finish();
+    EndFill(true);
     return true;
 }
 
-TextArea::Filling::~Filling()
+void TextArea::DropFill()
 {
-    if (done_)
-        return;
-    builder_.reset(); // the text built apart goes
-    // The lines added in place go.
-    const long length = area_.SendScintilla(SCI_GETLENGTH);
-    if (mode_ == Add && length > oldLength_)
-        area_.SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(oldLength_),
-                            length - oldLength_);
-    appended_ = false;
-    Finish();
+    fill_->builder.reset(); // the text built apart goes
+    // The lines added in place go; the text is in sight where it was, its
+    // lines as wide as they were.
+    const long length = SendScintilla(SCI_GETLENGTH);
+    if (fill_->mode == Filling::Add && length > fill_->oldLength)
+        SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(fill_->oldLength),
+                      length - fill_->oldLength);
+    widths_ = fill_->oldWidths;
+    const SciEditor::View view = fill_->view;
+    EndFill(false);
+    editor_.Restore(view);
 }
 
-void TextArea::Filling::Finish()
+void TextArea::EndFill(bool added)
 {
-    area_.SendScintilla(SCI_EMPTYUNDOBUFFER);
-    area_.SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-    area_.SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MODEVENTMASKALL));
-    area_.filling_ = false;
-    area_.UpdateWrap();
-    if (mode_ == Add && appended_) // the added lines in sight
-        area_.SendScintilla(SCI_SETFIRSTVISIBLELINE,
-                            static_cast<unsigned long>(area_.SendScintilla(SCI_GETLINECOUNT)));
+    const bool shownEnd = added && fill_->mode == Filling::Add && fill_->appended;
+    fill_.reset();
+    // What was added is no step the user undoes; a filling dropped leaves
+    // the text, and what can be undone in it, as it was.
+    if (added)
+        SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MODEVENTMASKALL));
+    UpdateWrap();
+    if (shownEnd) // the added lines in sight
+        ShowEnd();
     if (QAccessible::isActive()) {
         // Screen readers are told that the text changed; the text itself
         // only when it is short.
-        const QByteArrayView now = area_.Utf8();
-        QAccessibleTextUpdateEvent event(
-            &area_, 0, QString(),
-            now.size() <= kAccessibleTextChange ? QString::fromUtf8(now) : QString());
+        const bool isShort = SendScintilla(SCI_GETLENGTH) <= kAccessibleTextChange;
+        QAccessibleTextUpdateEvent event(this, 0, QString(), isShort ? Text() : QString());
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void TextArea::ShowEnd()
+{
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(lines()));
 }
 
 } // namespace veltrix::ui

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "ui/linewidths.h"
+#include "ui/scieditor.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QByteArrayView>
+#include <QLabel>
 #include <QString>
 #include <QStringView>
 
 #include <memory>
-#include <optional>
 
 namespace veltrix::ui {
-
-class TextBuilder;
 
 // A multi-line text area (wrapping at its width, vertical scroll bar, Tab
 // moves the focus) whose text is a list of lines, with add-a-line, clear,
@@ -52,12 +51,20 @@ public:
     // The number of lines holding at least one character.
     qsizetype FilledLines() const;
 
+    // A text of more than 100,000 lines is not wrapped: where its lines are
+    // wider than the area it scrolls sideways, and this line shows below it
+    // (and is the area's accessible description) meanwhile.
+    void SetUnwrappedNote(const QString &note);
+    bool Sideways() const { return sideways_; }
+
     // Replaces the text, or adds lines by the add-a-line rule, a piece at a
-    // time; a filling destroyed before Commit() leaves the old text. Adding
-    // to a short text shows the pieces as they come. A replacement, and
-    // adding that makes the text large, build the new text apart
-    // (TextBuilder), large texts away from the interface thread, and show it
-    // at Commit(); the old text stays in sight until then.
+    // time; a filling destroyed before Commit() leaves the text as it was,
+    // where it was in sight, with its caret and selection. Adding to a short
+    // text shows the pieces as they come. A replacement, and adding that
+    // makes the text large, build the new text apart (TextBuilder), large
+    // texts away from the interface thread, and show it at Commit(); the old
+    // text stays in sight until then. The area holds the filling's state;
+    // this is its handle.
     class Filling {
     public:
         enum Mode { Replace, Add };
@@ -76,17 +83,7 @@ public:
         bool Commit(bool cancellable = false);
 
     private:
-        void BuildApart();
-        void Finish();
-
         TextArea &area_;
-        Mode mode_;
-        std::unique_ptr<TextBuilder> builder_; // the new text, when built apart
-        std::optional<LineWidths> widths_;     // its line widths
-        qsizetype oldLength_ = 0;              // Add: where the added text starts
-        bool separate_ = false;                // the old text has lines and no break at its end
-        bool breakHeld_ = false; // separate_: the last piece's break, added before more text
-        bool appended_ = false;
         bool done_ = false;
     };
 
@@ -96,23 +93,36 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    struct Fill;
+
+    // The filling's steps (see Filling).
+    void BeginFill(Filling::Mode mode);
+    void BuildApart();
+    void FillReserve(qsizetype bytes);
+    void FillAppend(QStringView text);
+    bool CommitFill(bool cancellable);
+    void DropFill();
+    void EndFill(bool added);
+
     void ApplyFont();
     void Modified(int position, int type, const char *text, int length, int linesAdded);
     // Wraps lines at the width when some line may be wider than the area.
     void UpdateWrap();
     void SetWrap(bool wrap);
-    void AppendUtf8(QByteArrayView bytes);
+    // A long text with lines wider than the area scrolls sideways instead,
+    // with a line below it saying so.
+    void SetSideways(bool sideways);
+    void PlaceNote();
     // The text's own settings, for a new text.
     void SetUpDocument();
-    // Shows `document` (a reference the caller held) instead of the text,
-    // which goes.
-    void TakeDocument(void *document);
+    // The last line in sight.
+    void ShowEnd();
 
-    // The editor's first document, which its wrapper keeps a note of and
-    // expects to find shown when the editor goes.
-    void *firstDocument_;
+    SciEditor editor_;
     LineWidths widths_;
-    bool filling_ = false;
+    QLabel *note_; // says that a long text is not wrapped
+    bool sideways_ = false;
+    std::unique_ptr<Fill> fill_; // while a filling goes on
 };
 
 } // namespace veltrix::ui

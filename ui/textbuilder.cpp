@@ -2,28 +2,10 @@
 
 #include "ui/longwork.h"
 
-#include <Qsci/qsciscintillabase.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstddef>
 #include <future>
 #include <new>
-
-// Scintilla's loader, declared as its ILoader.h of the 3.x line declares it
-// (the editor's package does not ship that header): a new document filled
-// before any editor shows it. The functions must be these, in this order.
-class ILoader {
-public:
-    virtual int Release() = 0;
-    // Returns 0, or a status telling that the memory ran out.
-    virtual int AddData(const char *data, std::ptrdiff_t length) = 0;
-    // The document, with the loader's reference.
-    virtual void *ConvertToDocument() = 0;
-
-protected:
-    ~ILoader() = default;
-};
 
 namespace veltrix::ui {
 namespace {
@@ -36,29 +18,6 @@ constexpr qsizetype kMappedBytes = qsizetype(64) << 20;
 constexpr std::chrono::milliseconds kPoll(10);
 
 } // namespace
-
-TextBuilder::TextBuilder(QsciScintillaBase &editor)
-    : editor_(editor),
-      loader_(reinterpret_cast<ILoader *>( // NOLINT(performance-no-int-to-ptr)
-          editor.SendScintilla(QsciScintillaBase::SCI_CREATELOADER, 0UL,
-                               long{QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE})))
-{
-    if (!loader_)
-        throw std::bad_alloc();
-    // Making a loader also starts the editor's record of the lines it shows
-    // afresh, as if a new text were shown (Scintilla 3.10): it would show the
-    // first line only. Showing its text anew has it take them all again.
-    void *shown = editor.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDOCPOINTER);
-    editor.SendScintilla(QsciScintillaBase::SCI_ADDREFDOCUMENT, 0UL, shown);
-    editor.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL, shown);
-    editor.SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, shown);
-}
-
-TextBuilder::~TextBuilder()
-{
-    if (loader_)
-        loader_->Release();
-}
 
 void TextBuilder::Add(QByteArrayView utf8)
 {
@@ -92,28 +51,28 @@ void TextBuilder::Refer(QByteArrayView utf8)
     size_ += utf8.size();
 }
 
-bool TextBuilder::Load()
+std::unique_ptr<SciEditor::Loader> TextBuilder::Finish(SciEditor &editor, const QWidget *where,
+                                                       bool cancellable)
 {
-    bool loaded = true;
-    for (QByteArray &part : parts_) {
-        loaded = loaded && loader_->AddData(part.constData(), part.size()) == 0;
-        part = QByteArray();
-    }
-    return loaded;
-}
-
-void *TextBuilder::Finish(bool cancellable)
-{
+    std::unique_ptr<SciEditor::Loader> loader = editor.MakeLoader();
+    const auto load = [this, &loader] {
+        bool loaded = true;
+        for (QByteArray &part : parts_) {
+            loaded = loaded && loader->Add(part.constData(), part.size());
+            part = QByteArray();
+        }
+        return loaded;
+    };
     bool loaded = false;
     bool cancelled = false;
     if (size_ <= kAtOnceBytes) {
-        loaded = Load();
+        loaded = load();
     } else {
         // Making room for the text and finding its lines takes a while; the
         // worker alone touches the parts and the document meanwhile. It
         // cannot stop halfway: a cancel waits for it and drops its work.
-        std::future<bool> loading = std::async(std::launch::async, [this] { return Load(); });
-        LongWork work(&editor_);
+        std::future<bool> loading = std::async(std::launch::async, load);
+        LongWork work(where);
         cancelled = !work.Continue(0, 0);
         while (loading.wait_for(kPoll) != std::future_status::ready)
             cancelled = !work.Continue(0, 0) || cancelled;
@@ -125,10 +84,8 @@ void *TextBuilder::Finish(bool cancellable)
     if (!loaded)
         throw std::bad_alloc();
     if (cancellable && cancelled)
-        return nullptr; // the loader, and the document with it, goes with the builder
-    void *document = loader_->ConvertToDocument();
-    loader_ = nullptr;
-    return document;
+        return nullptr; // the document goes with its loader
+    return loader;
 }
 
 } // namespace veltrix::ui
