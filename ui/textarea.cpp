@@ -129,7 +129,13 @@ void TextArea::UpdateWrap()
     for (unsigned long margin = 0; margin < kMargins; ++margin)
         room -= static_cast<int>(SendScintilla(SCI_GETMARGINWIDTHN, margin));
     const bool wide = widths_.Widest() > room;
-    const bool sideways = wide && SendScintilla(SCI_GETLINECOUNT) > kWrapLines;
+    // The lines of the list: a break at the end starts none.
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const long lines =
+        SendScintilla(SCI_GETLINECOUNT) -
+        (length > 0 &&
+         SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(length - 1)) == '\n');
+    const bool sideways = wide && lines > kWrapLines;
     if (sideways != sideways_)
         SetSideways(sideways);
     const bool wrap = wide && !sideways;
@@ -150,6 +156,7 @@ void TextArea::SetSideways(bool sideways)
 {
     sideways_ = sideways;
     SendScintilla(SCI_SETHSCROLLBAR, static_cast<unsigned long>(sideways));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     if (sideways)
         SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(widths_.Widest()));

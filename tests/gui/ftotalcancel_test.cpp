@@ -81,6 +81,26 @@ private:
     Stop how_;
 };
 
+// Where an area's text is in sight, with its caret and selection.
+struct View {
+    long top, x, anchor, caret;
+    bool operator==(const View &) const = default;
+};
+View ViewOf(ui::TextArea *area)
+{
+    using S = QsciScintillaBase;
+    return {area->SendScintilla(S::SCI_GETFIRSTVISIBLELINE), area->SendScintilla(S::SCI_GETXOFFSET),
+            area->SendScintilla(S::SCI_GETANCHOR), area->SendScintilla(S::SCI_GETCURRENTPOS)};
+}
+// Scrolls the area down and selects some of the lines in sight.
+void ScrollAndSelect(ui::TextArea *area)
+{
+    area->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 20000UL);
+    const long at = area->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 20003UL);
+    area->SendScintilla(QsciScintillaBase::SCI_SETANCHOR, static_cast<unsigned long>(at + 2));
+    area->SendScintilla(QsciScintillaBase::SCI_SETCURRENTPOS, static_cast<unsigned long>(at + 9));
+}
+
 QString List(int forces)
 {
     QString text;
@@ -133,6 +153,8 @@ private slots:
         Area(&form, "MemoResult")->SetText(u"old result"_qs);
         form.Fx = 7;
         const QString input = Area(&form, "MemoInput")->Text();
+        ScrollAndSelect(Area(&form, "MemoInput"));
+        const View view = ViewOf(Area(&form, "MemoInput"));
         Stopper stopper(form, static_cast<Stop>(how));
         if (stage == u"load"_qs)
             Area(&form, "MemoInput")->LoadFromFile(path);
@@ -144,6 +166,7 @@ private slots:
         QVERIFY(stopper.shown);
         QVERIFY(stopper.blocked);
         QCOMPARE(Area(&form, "MemoInput")->Text(), input);
+        QVERIFY(ViewOf(Area(&form, "MemoInput")) == view);
         QCOMPARE(Area(&form, "MemoResult")->Text(), u"old result"_qs);
         QCOMPARE(form.Fx, 7.0);
         if (stage != u"load"_qs) {
@@ -182,10 +205,12 @@ private slots:
         TFrmFTotal form;
         form.show();
         BoxRecorder boxes;
-        Area(&form, "MemoInput")->SetText(stage == u"load"_qs ? u"1,1,1\n"_qs : large);
+        Area(&form, "MemoInput")->SetText(large);
         Area(&form, "MemoResult")->SetText(u"old result"_qs);
         form.Fx = 7;
         const QString input = Area(&form, "MemoInput")->Text();
+        ScrollAndSelect(Area(&form, "MemoInput"));
+        const View view = ViewOf(Area(&form, "MemoInput"));
         bool busy = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &form, [&] {
@@ -204,6 +229,7 @@ private slots:
 
         QVERIFY(busy);
         QCOMPARE(Area(&form, "MemoInput")->Text(), input);
+        QVERIFY(ViewOf(Area(&form, "MemoInput")) == view);
         QCOMPARE(Area(&form, "MemoResult")->Text(), u"old result"_qs);
         QCOMPARE(form.Fx, 7.0);
         QCOMPARE(form.Graph()->Log().Entries().size(), size_t(0)); // no working either
@@ -246,6 +272,25 @@ private slots:
         QTimer::singleShot(0, &form, [&] { turned = true; });
         QVERIFY(!work.Continue(1, 2));
         QVERIFY(turned);
+    }
+
+    // Work inside work that shows its progress: the pointer stays the busy
+    // one, free to reach Cancel, before, during and after the inner work.
+    void nestedWorkKeepsTheBusyCursor()
+    {
+        TFrmFTotal form;
+        form.show();
+        {
+            ui::LongWork outer(&form);
+            QVERIFY(outer.Continue(0, 2));
+            {
+                ui::LongWork inner(&form);
+                QVERIFY(inner.Continue(1, 2));
+                QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+            }
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     // The everyday list: done at once, no progress, the event loop never

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +177,30 @@ private slots:
         area.setFocus();
         QTest::keyClicks(area.viewport(), u"1234567890"_qs.repeated(60));
         QCOMPARE(area.wrapMode(), QsciScintilla::WrapWord);
+    }
+
+    // Beyond 100,000 lines a text with lines wider than the area is not
+    // wrapped: it scrolls sideways, and a line below it, which screen readers
+    // get as the area's description, says so; back to wrapping below that.
+    void longWideTextScrollsSideways()
+    {
+        ui::TextArea area;
+        area.resize(417, 169);
+        area.SetUnwrappedNote(u"not wrapped"_qs);
+        area.show();
+        auto *note = area.findChild<QLabel *>(u"LblUnwrapped"_qs);
+        QVERIFY(note);
+        const QString wide = u"1234567890,"_qs.repeated(8) + u'\n';
+        for (const int lines : {100000, 100001, 3}) {
+            area.SetText(wide.repeated(lines));
+            QApplication::processEvents();
+            const bool sideways = lines > 100000;
+            QCOMPARE(area.wrapMode(), sideways ? QsciScintilla::WrapNone : QsciScintilla::WrapWord);
+            QCOMPARE(area.horizontalScrollBar()->isVisible(), sideways);
+            QCOMPARE(note->isVisible(), sideways);
+            QCOMPARE(area.accessibleDescription(), sideways ? u"not wrapped"_qs : QString());
+            QVERIFY(area.verticalScrollBar()->isVisible());
+        }
     }
 
     void typeUndoSelectCopyPasteAndTab()
