@@ -61,7 +61,9 @@ bool MakeAxis(const QString &title, double lo, double hi, QChar separator, Axis 
     const double last = std::ceil(hi / step - kHair);
     const double min = first * step;
     const double max = last * step;
-    if (!std::isfinite(min) || !std::isfinite(max) || !(min < max))
+    // The rounded range must have a width too: a chart places its values by
+    // their share of it.
+    if (!std::isfinite(min) || !std::isfinite(max) || !(min < max) || !std::isfinite(max - min))
         return false;
     Axis made;
     made.title = title;
@@ -161,7 +163,7 @@ bool FitAxes(Plot &plot, QChar separator)
            MakeAxis(plot.y.title, b.ymin, b.ymax, separator, plot.y);
 }
 
-QString Describe(const std::vector<Plot> &plots, UiLanguage language)
+QString Describe(const std::vector<Plot> &plots, const QStringList &notes, UiLanguage language)
 {
     const QString listSeparator = Text(language, "；", "; ");
     QStringList titles;
@@ -173,26 +175,29 @@ QString Describe(const std::vector<Plot> &plots, UiLanguage language)
         if (!plot.arrowLabel.isEmpty())
             marks << plot.arrowLabel;
     }
-    return titles.join(Text(language, "，", ", ")) +
-           Text(language, "。标记点：", ". Marked points: ") + marks.join(listSeparator) +
-           Text(language, "。", ".");
+    QString text = titles.join(Text(language, "，", ", ")) +
+                   Text(language, "。标记点：", ". Marked points: ") + marks.join(listSeparator) +
+                   Text(language, "。", ".");
+    for (const QString &note : notes)
+        text += Text(language, "", " ") + note;
+    return text;
 }
 
 } // namespace
 
-Graph MakeGraph(const std::function<std::vector<Plot>()> &make, UiLanguage language,
-                QChar separator)
+Graph MakeGraph(const std::function<std::vector<Plot>(QStringList &notes)> &make,
+                UiLanguage language, QChar separator)
 {
     Graph graph;
     try {
-        graph.plots = make();
+        graph.plots = make(graph.notes);
     } catch (const ArithmeticError &) {
         return NothingToDraw(Reason::TooLarge, language);
     }
     for (Plot &plot : graph.plots)
         if (!FitAxes(plot, separator))
             return NothingToDraw(Reason::TooLarge, language);
-    graph.description = Describe(graph.plots, language);
+    graph.description = Describe(graph.plots, graph.notes, language);
     return graph;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -57,9 +58,12 @@ struct Plot {
 };
 
 // What a motion dialog's panel draws. With a reason, nothing is drawn and the
-// reason says why; the description tells the marked points in words.
+// reason says why; the notes, shown beside the plots, tell where a box does
+// not agree with its curve; the description tells the marked points and the
+// notes in words.
 struct Graph {
     std::vector<Plot> plots;
+    QStringList notes;
     QString reason;
     QString description;
 };
@@ -70,8 +74,8 @@ inline constexpr int kSamples = 200;
 // The axis over [lo, hi] (widened to a small range around a single value),
 // with ticks at steps of 1, 2 or 5 times a power of ten, at least `steps` of
 // them across the range (at most 2·steps + 1 ticks). Returns false, leaving
-// `axis` as it was, when the range cannot be drawn (not finite, or its width
-// beyond the double range).
+// `axis` as it was, when the range cannot be drawn (not finite, or its width,
+// before or after rounding to ticks, beyond the double range).
 bool MakeAxis(const QString &title, double lo, double hi, QChar separator, Axis &axis,
               int steps = 5);
 
@@ -120,12 +124,12 @@ struct NamedValue {
 // The symbol of the first value that is NaN or infinite, or null.
 const char *FirstNotFinite(std::initializer_list<NamedValue> values);
 
-// The graph of the plots that `make` builds (their axis titles set): the axes
-// fitted around each plot's curve, marks and arrow, and the description. A
-// fault raised while making them, or a range that cannot be drawn, gives the
-// reason TooLarge instead.
-Graph MakeGraph(const std::function<std::vector<Plot>()> &make, UiLanguage language,
-                QChar separator);
+// The graph of the plots that `make` builds (their axis titles set, notes
+// added to the list it is given): the axes fitted around each plot's curve,
+// marks and arrow, and the description. A fault raised while making them, or
+// a range that cannot be drawn, gives the reason TooLarge instead.
+Graph MakeGraph(const std::function<std::vector<Plot>(QStringList &notes)> &make,
+                UiLanguage language, QChar separator);
 
 // Chinese or English text, chosen by the language.
 inline QString Text(UiLanguage language, const char *chinese, const char *english)

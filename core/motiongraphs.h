@@ -5,41 +5,46 @@
 namespace veltrix::graph {
 
 // The graphs of the motion dialogs, from the values their boxes hold. Each
-// curve uses the formula of the dialog's own button for that quantity; the
-// marks stand where the boxes say, also where a box disagrees with the curve.
+// curve uses the formula of the dialog's own button for that quantity. A
+// mark stands on its curve, at the time its box names, and is labelled with
+// the boxes' values; the boxes may hold values of different presses, and a
+// box that does not agree with the curve there is labelled with the curve's
+// value and told in a note. A mark whose time lies outside the drawn range
+// is told in a note instead.
 
 // Accelerated motion: V = A·t + V0 and x = 0.5·A·t·t + V0·t + X0 from 0 to T;
-// marks (T, V) and (T, Xt).
+// marks at T (V, Xt).
 struct AccValues {
     double A, V0, T, X0, V, Xt;
 };
 Graph AccelerationGraph(const AccValues &v, UiLanguage language, QChar separator);
 
-// Decelerated motion: V = V0 − |A|·t and S = V0·t − 0.5·|A|·t·t from 0 to T;
-// marks (T, V) and (T, S).
+// Decelerated motion: V = V0 − A·t from 0 to T, marked at T (V); the distance
+// V0·t − 0.5·|A|·t·t from 0 to T or on to the standstill at V0/|A|, where it
+// is the stopping distance S and is marked.
 struct DecValues {
     double A, V0, T, V, S;
 };
 Graph DecelerationGraph(const DecValues &v, UiLanguage language, QChar separator);
 
 // Free fall: the height H0 − 0.5·G·t·t from 0 down to the ground at
-// √(2·H0/G); marks (T, Yt) and the landing with its speed Vt.
+// √(2·H0/G); marks at T (Yt) and at the landing (its speed Vt).
 struct FallValues {
     double H0, G, T, Yt, Vt;
 };
 Graph FallGraph(const FallValues &v, UiLanguage language, QChar separator);
 
 // Vertical throw: the height V0·t + H0 − 0.5·G·t·t from 0 to the landing;
-// marks at the peak (Tpeak, H) and at (T, Yt).
+// marks at the top, V0/G (Tpeak, H), and at T (Yt).
 struct UpValues {
     double H0, V0, G, T, Tpeak, H, Yt;
 };
 Graph UpGraph(const UpValues &v, UiLanguage language, QChar separator);
 
 // Inclined throw: the path x = cos(A)·V0·t, y = sin(A)·V0·t − 0.5·G·t·t from
-// the launch to the landing at t = 2·sin(A)·V0/G; marks at the peak (L/2, H)
-// and at Xt with the height reached at T; the launch velocity as an arrow at
-// the angle A.
+// the launch to the landing at t = 2·sin(A)·V0/G; marks at the top (H), at
+// the landing (L) and at T (Xt); the launch velocity as an arrow at the
+// angle A.
 struct ThrowValues {
     double V0, A, G, T, Xt, L, H;
 };

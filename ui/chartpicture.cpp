@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
 
@@ -188,10 +189,20 @@ QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &fo
 
 } // namespace
 
-ChartPicture::ChartPicture(QWidget *parent) : QWidget(parent), layout_(new QGridLayout(this))
+ChartPicture::ChartPicture(QWidget *parent)
+    : QWidget(parent), layout_(new QGridLayout(this)), notes_(new QLabel(this))
 {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(4);
+    notes_->setObjectName(QStringLiteral("GraphNotes"));
+    notes_->setWordWrap(true);
+    notes_->setMargin(2);
+    notes_->setAutoFillBackground(true);
+    QPalette notes = notes_->palette();
+    notes.setColor(QPalette::Window, Qt::white);
+    notes.setColor(QPalette::WindowText, kMarkColour.darker(130));
+    notes_->setPalette(notes);
+    notes_->hide();
 }
 
 void ChartPicture::Show(const graph::Graph &graph, QChar separator)
@@ -207,8 +218,16 @@ void ChartPicture::Show(const graph::Graph &graph, QChar separator)
     drawn_.assign(count, Drawn());
     const int columns = sideBySide ? int(std::max<std::size_t>(count, 1)) : 1;
     const int rows = sideBySide ? 1 : int(std::max<std::size_t>(count, 1));
+    layout_->removeWidget(notes_);
+    notes_->setText(graph.notes.join(u'\n'));
+    notes_->setVisible(!graph.notes.isEmpty());
+    int notesHeight = 0;
+    if (!graph.notes.isEmpty()) {
+        layout_->addWidget(notes_, rows, 0, 1, columns);
+        notesHeight = notes_->heightForWidth(width()) + layout_->spacing();
+    }
     const QSize cell((width() - (columns - 1) * layout_->spacing()) / columns,
-                     (height() - (rows - 1) * layout_->spacing()) / rows);
+                     (height() - notesHeight - (rows - 1) * layout_->spacing()) / rows);
     for (std::size_t i = 0; i < views_.size(); ++i) {
         QChartView *view = views_[i];
         layout_->removeWidget(view);

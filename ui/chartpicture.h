@@ -12,6 +12,7 @@ QT_BEGIN_NAMESPACE
 class QChartView;
 class QChart;
 class QGridLayout;
+class QLabel;
 class QLineSeries;
 QT_END_NAMESPACE
 
@@ -22,7 +23,8 @@ class ChartCursor;
 // Function graphs drawn with Qt Charts: one chart per plot, side by side
 // when the widget is wider than tall, else one above the other. Each axis
 // runs over 0..1 inside the chart and carries the labels the core chose, so
-// numbers of any magnitude are drawn alike.
+// numbers of any magnitude are drawn alike. The graph's notes stand in a
+// line below the charts.
 class ChartPicture : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +47,7 @@ public:
 
 private:
     QGridLayout *layout_;
+    QLabel *notes_;
     std::vector<QChartView *> views_;
     std::vector<Drawn> drawn_;
 };

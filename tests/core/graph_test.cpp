@@ -46,6 +46,7 @@ struct GraphCase {
     std::function<Graph(UiLanguage)> make;
     std::vector<PlotExpect> plots; // empty: nothing to draw
     QString reason;                // in English
+    QStringList notes = {};        // in English
 };
 
 void ExpectPoint(Point actual, Point expected, const std::string &what)
@@ -71,6 +72,11 @@ const double kFlight = Store(Ext(2) * kVy / 9.8);
 const double kL = Store(Ext(Sin(Ext(2) * kA45)) * (Ext(10) * 10) / 9.8);
 const double kH = Store(Ext(Sin(kA45)) * (Ext(10) * 10) * Sin(kA45) / (Ext(2) * 9.8));
 const double kHeightAt1 = Store(Ext(kVy) * 1 - Ext(0.5) * 9.8 * 1 * 1);
+const double kTop = Store(Ext(kVy) / 9.8);
+const Point kPeak{Store(Ext(kVx) * kTop), Store(Ext(kVy) * kTop - Ext(0.5) * 9.8 * kTop * kTop)};
+const Point kLanding{Store(Ext(kVx) * kFlight), 0};
+// L as its button computes it: V0 enters once.
+const double kLButton = Store(Ext(Sin(Ext(2) * kA45)) * 10 / 9.8);
 
 const GraphCase kCases[] = {
     {"accelerated",
@@ -80,20 +86,22 @@ const GraphCase kCases[] = {
      {{{0, 1}, {3, 7}, {{{3, 7}, "T = 3, V = 7"}}},
       {{0, 4}, {3, 16}, {{{3, 16}, "T = 3, Xt = 16"}}}},
      {}},
-    // The box V was not recomputed: the mark stays where the box says.
+    // The box V was not recomputed: the mark stays on the curve, with the
+    // curve's value, and a note tells the box.
     {"accelerated, V disagrees",
      [](UiLanguage l) {
          return AccelerationGraph({2, 1, 3, 4, 100, 16}, l, u'.');
      },
-     {{{0, 1}, {3, 7}, {{{3, 100}, "T = 3, V = 100"}}},
+     {{{0, 1}, {3, 7}, {{{3, 7}, "T = 3, V = 7"}}},
       {{0, 4}, {3, 16}, {{{3, 16}, "T = 3, Xt = 16"}}}},
-     {}},
+     {},
+     {"The box V = 100 does not agree with the curve: at T = 3 the curve gives V = 7."}},
     {"accelerated, T = 1E-300",
      [](UiLanguage l) {
-         return AccelerationGraph({1, 1, 1e-300, 0, 1, 0}, l, u'.');
+         return AccelerationGraph({1, 1, 1e-300, 0, 1, 1e-300}, l, u'.');
      },
      {{{0, 1}, {1e-300, 1}, {{{1e-300, 1}, "T = 1E-300, V = 1"}}},
-      {{0, 0}, {1e-300, 1e-300}, {{{1e-300, 0}, "T = 1E-300, Xt = 0"}}}},
+      {{0, 0}, {1e-300, 1e-300}, {{{1e-300, 1e-300}, "T = 1E-300, Xt = 1E-300"}}}},
      {}},
     {"accelerated, T = 0",
      [](UiLanguage l) {
@@ -119,14 +127,46 @@ const GraphCase kCases[] = {
      },
      {},
      "Nothing to draw: the numbers are beyond the range that can be drawn."},
+    // The velocity runs from 8E307 to -8E307: its axis, rounded to ticks,
+    // would be wider than any double.
+    {"accelerated, axis beyond the doubles",
+     [](UiLanguage l) {
+         return AccelerationGraph({-1.6e308, 8e307, 1, 0, 1, 1}, l, u'.');
+     },
+     {},
+     "Nothing to draw: the numbers are beyond the range that can be drawn."},
 
+    // S is the stopping distance, reached at V0/|A|: the distance runs on
+    // to it and marks it there.
     {"decelerated",
      [](UiLanguage l) {
-         return DecelerationGraph({-2, 10, 5, 0, 25}, l, u'.');
+         return DecelerationGraph({2, 10, 3, 4, 25}, l, u'.');
      },
-     {{{0, 10}, {5, 0}, {{{5, 0}, "T = 5, V = 0"}}},
-      {{0, 0}, {5, 25}, {{{5, 25}, "T = 5, S = 25"}}}},
+     {{{0, 10}, {3, 4}, {{{3, 4}, "T = 3, V = 4"}}},
+      {{0, 0}, {5, 25}, {{{5, 25}, "t = 5, S = 25"}}}},
      {}},
+    {"decelerated, A below 0",
+     [](UiLanguage l) {
+         return DecelerationGraph({-2, 10, 6, 22, 25}, l, u'.');
+     },
+     {{{0, 10}, {6, 22}, {{{6, 22}, "T = 6, V = 22"}}},
+      {{0, 0}, {6, 24}, {{{5, 25}, "t = 5, S = 25"}}}},
+     {}},
+    {"decelerated, S of another press",
+     [](UiLanguage l) {
+         return DecelerationGraph({2, 10, 3, 4, 1}, l, u'.');
+     },
+     {{{0, 10}, {3, 4}, {{{3, 4}, "T = 3, V = 4"}}},
+      {{0, 0}, {5, 25}, {{{5, 25}, "t = 5, S = 25"}}}},
+     {},
+     {"The box S = 1 does not agree with the curve: at the standstill the curve gives S = 25."}},
+    {"decelerated, never stops",
+     [](UiLanguage l) {
+         return DecelerationGraph({0, 1, 2, 1, 1}, l, u'.');
+     },
+     {{{0, 1}, {2, 1}, {{{2, 1}, "T = 2, V = 1"}}}, {{0, 0}, {2, 2}, {}}},
+     {},
+     {"The body does not come to a stop after the start, so S is not marked."}},
     {"decelerated, INF",
      [](UiLanguage l) {
          return DecelerationGraph({kInf, 1, 1, 1, 1}, l, u'.');
@@ -140,6 +180,14 @@ const GraphCase kCases[] = {
      },
      {{{0, 19.6}, {2, 0}, {{{1, 14.7}, "T = 1, Yt = 14.7"}, {{2, 0}, "Vt = -19.6"}}}},
      {}},
+    {"free fall, T after the landing",
+     [](UiLanguage l) {
+         return FallGraph({19.6, 9.8, 3, -24.5, 5}, l, u'.');
+     },
+     {{{0, 19.6}, {2, 0}, {{{2, 0}, "Vt = -19.6"}}}},
+     {},
+     {"T = 3 is outside the drawn times 0 to 2, so Yt is not marked.",
+      "The box Vt = 5 does not agree with the curve: at the landing the curve gives Vt = -19.6."}},
     {"free fall, G = 0",
      [](UiLanguage l) {
          return FallGraph({1, 0, 1, 1, 1}, l, u'.');
@@ -192,14 +240,31 @@ const GraphCase kCases[] = {
 
     {"inclined throw",
      [](UiLanguage l) {
-         return ThrowGraph({10, kA45, 9.8, 1, 7, kL, kH}, l, u'.');
+         return ThrowGraph({10, kA45, 9.8, 1, kVx, kL, kH}, l, u'.');
      },
      {{{0, 0},
-       {Store(Ext(kVx) * kFlight), 0},
-       {{{kL / 2, kH}, "H = " + FormatValue(kH, u'.')},
-        {{kL, 0}, "L = " + FormatValue(kL, u'.')},
-        {{7, kHeightAt1}, "T = 1, Xt = 7"}}}},
+       kLanding,
+       {{kPeak, "H = " + FormatValue(kH, u'.')},
+        {kLanding, "L = " + FormatValue(kL, u'.')},
+        {{kVx, kHeightAt1}, "T = 1, Xt = " + FormatValue(kVx, u'.')}}}},
      {}},
+    // Xt of another press and L by its button's formula: the marks stay on
+    // the path and the notes tell the boxes.
+    {"inclined throw, boxes off the path",
+     [](UiLanguage l) {
+         return ThrowGraph({10, kA45, 9.8, 1, 1, kLButton, kH}, l, u'.');
+     },
+     {{{0, 0},
+       kLanding,
+       {{kPeak, "H = " + FormatValue(kH, u'.')},
+        {kLanding, "L = " + FormatValue(kLanding.x, u'.')},
+        {{kVx, kHeightAt1}, "T = 1, Xt = " + FormatValue(kVx, u'.')}}}},
+     {},
+     {"The box L = " + FormatValue(kLButton, u'.') +
+          " does not agree with the curve: at the landing the curve gives L = " +
+          FormatValue(kLanding.x, u'.') + ".",
+      "The box Xt = 1 does not agree with the curve: at T = 1 the curve gives Xt = " +
+          FormatValue(kVx, u'.') + "."}},
     {"inclined throw downwards",
      [](UiLanguage l) {
          return ThrowGraph({10, -0.5, 9.8, 1, 1, 1, 1}, l, u'.');
@@ -252,6 +317,11 @@ TEST_P(MotionGraph, CurvesMarksAndReasons)
             ASSERT_LE(p.y, plot.y.max + hy);
         }
     }
+    EXPECT_EQ(graph.notes, c.notes);
+    // The description ends with the notes.
+    if (!c.notes.isEmpty())
+        EXPECT_TRUE(graph.description.endsWith(c.notes.join(u' ')))
+            << graph.description.toStdString();
     if (c.plots.empty()) {
         EXPECT_EQ(graph.description, graph.reason);
         EXPECT_TRUE(c.make(kZh).reason.startsWith(QStringLiteral("无法绘图：")));
@@ -269,17 +339,21 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, MotionGraph, testing::ValuesIn(kCases),
 TEST(MotionGraph, TextsFollowTheLanguageAndSeparator)
 {
     const Graph zh = AccelerationGraph({2, 1, 1.5, 4, 4, 8.25}, kZh, u',');
+    // Xt = 8.25 is not on the curve, which gives 7.75.
     ASSERT_EQ(zh.plots.size(), 2u);
     EXPECT_EQ(zh.plots[0].x.title, QStringLiteral("时间 t (s)"));
     EXPECT_EQ(zh.plots[0].y.title, QStringLiteral("速度 V (m/s)"));
     EXPECT_EQ(zh.description,
-              QStringLiteral("速度–时间，位置–时间。标记点：T = 1,5, V = 4；T = 1,5, Xt = 8,25。"));
+              QStringLiteral("速度–时间，位置–时间。标记点：T = 1,5, V = 4；T = 1,5, Xt = 7,75。"
+                             "框中的 Xt = 8,25 与曲线不符：T = 1,5 时曲线上为 Xt = 7,75。"));
     const Graph en = AccelerationGraph({2, 1, 1.5, 4, 4, 8.25}, kEn, u'.');
     EXPECT_EQ(en.plots[1].y.title, QStringLiteral("position x (m)"));
-    EXPECT_EQ(en.description, QStringLiteral("velocity–time, position–time. Marked points: T = "
-                                             "1.5, V = 4; T = 1.5, Xt = 8.25."));
+    EXPECT_EQ(en.description,
+              QStringLiteral("velocity–time, position–time. Marked points: T = 1.5, V = 4; T = "
+                             "1.5, Xt = 7.75. The box Xt = 8.25 does not agree with the curve: at "
+                             "T = 1.5 the curve gives Xt = 7.75."));
     // The throw's arrow starts at the launch at the angle A.
-    const Graph path = ThrowGraph({10, kA45, 9.8, 1, 7, kL, kH}, kEn, u'.');
+    const Graph path = ThrowGraph({10, kA45, 9.8, 1, kVx, kL, kH}, kEn, u'.');
     const std::vector<Point> &arrow = path.plots.at(0).arrow;
     ASSERT_EQ(arrow.size(), 5u);
     EXPECT_EQ(arrow[0].x, 0);
