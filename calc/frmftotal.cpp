@@ -101,7 +101,7 @@ TFrmFTotal::TFrmFTotal(QWidget *parent)
     // The picture's button beside the calculate button: the title row of
     // this design has no room.
     SetUpGraph(QRect(192, 280, 80, 25), 420, [this](ui::GraphPanel &panel, UiLanguage) {
-        panel.ShowForces(drawnForces_, Resultant{Fx, Fy, Fz}, ui::Application::DecimalSeparator());
+        panel.ShowForces(drawnForces_, drawnSums_, ui::Application::DecimalSeparator());
     });
 
     using F = TFrmFTotal;
@@ -257,6 +257,7 @@ void TFrmFTotal::WriteReport(UiLanguage language)
     AddReportWorking(report.Forces(), true, QString());
     // Only a report that ran to its end is drawn.
     drawnForces_ = graph::SampleForces(input);
+    drawnSums_ = Resultant{Fx, Fy, Fz};
     RedrawGraph();
 }
 

@@ -70,7 +70,11 @@ private:
     // The list and the report, each up to its first lines.
     void FillWorksheet(Worksheet &sheet) const override;
 
+    // The list of the last report that ran to its end and its resultant:
+    // the picture draws these, whatever a later report that faulted left in
+    // Fx, Fy and Fz.
     graph::ForceSample drawnForces_;
+    Resultant drawnSums_;
     double forces_ = 0;                   // of the last report, for its working
     double summary_[kSummaryValues] = {}; // of the last report's working
     QString openName_;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -31,12 +32,52 @@
 namespace veltrix::ui {
 namespace {
 
-const QString kPngFilter = QStringLiteral("PNG图片PNG Picture(*.png) (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG图片SVG Picture(*.svg) (*.svg)");
+const QString kPngFilter = QStringLiteral("PNG图片PNG Picture (*.png)");
+const QString kSvgFilter = QStringLiteral("SVG图片SVG Picture (*.svg)");
+const QString kAllFilter = QStringLiteral("所有文件All Files (*)");
 
 QString Text(UiLanguage language, const char *chinese, const char *english)
 {
     return graph::Text(language, chinese, english);
+}
+
+// The font families an SVG names for text drawn in `font`: the family the
+// font resolved to here, the substitutes of the family asked for, then the
+// generic family, so that any viewer finds a face that exists.
+QString SvgFamilies(const QFont &font)
+{
+    QStringList families{QFontInfo(font).family()};
+    for (const QString &family : QFont::substitutes(font.family()))
+        if (!families.contains(family))
+            families << family;
+    for (QString &family : families)
+        family = QLatin1Char('\'') + family + QLatin1Char('\'');
+    // The interface's face is a Song style, a serif.
+    const QFont::StyleHint hint = font.styleHint();
+    families << (hint == QFont::SansSerif   ? QStringLiteral("sans-serif")
+                 : hint == QFont::Monospace ? QStringLiteral("monospace")
+                                            : QStringLiteral("serif"));
+    return families.join(QStringLiteral(", "));
+}
+
+// Names in every font-family attribute of an SVG the families that exist.
+QByteArray WithFamilies(const QByteArray &svg, const QFont &font)
+{
+    const QByteArray key("font-family=\"");
+    const QByteArray families = SvgFamilies(font).toHtmlEscaped().toUtf8();
+    QByteArray out;
+    out.reserve(svg.size());
+    qsizetype at = 0;
+    for (qsizetype found = svg.indexOf(key); found >= 0; found = svg.indexOf(key, at)) {
+        const qsizetype end = svg.indexOf('"', found + key.size());
+        if (end < 0)
+            break;
+        out += svg.sliced(at, found + key.size() - at);
+        out += families;
+        at = end;
+    }
+    out += svg.sliced(at);
+    return out;
 }
 
 } // namespace
@@ -315,7 +356,7 @@ QByteArray GraphPanel::PictureSvg() const
     QPainter painter(&svg);
     picture->render(&painter);
     painter.end();
-    return buffer.data();
+    return WithFamilies(buffer.data(), picture->font());
 }
 
 void GraphPanel::SavePicture(const QString &path) const
@@ -330,6 +371,11 @@ void GraphPanel::SavePicture(const QString &path) const
     SaveFileBytes(path, buffer.data());
 }
 
+void GraphPanel::CopyPicture() const
+{
+    QApplication::clipboard()->setImage(PictureWidget()->grab().toImage());
+}
+
 void GraphPanel::SavePictureAs()
 {
     if (!saveDialog_) {
@@ -340,11 +386,14 @@ void GraphPanel::SavePictureAs()
         saveDialog_->setFileMode(QFileDialog::AnyFile);
         // Saving replaces an existing file without asking, as for text files.
         saveDialog_->setOption(QFileDialog::DontConfirmOverwrite);
-        saveDialog_->setNameFilters({kPngFilter, kSvgFilter});
+        saveDialog_->setNameFilters({kPngFilter, kSvgFilter, kAllFilter});
         saveDialog_->setDefaultSuffix(QStringLiteral("png"));
+        // A name without a suffix takes the chosen kind's; under all files,
+        // the kind chosen before.
         connect(saveDialog_, &QFileDialog::filterSelected, saveDialog_, [this](const QString &f) {
-            saveDialog_->setDefaultSuffix(f == kSvgFilter ? QStringLiteral("svg")
-                                                          : QStringLiteral("png"));
+            if (f != kAllFilter)
+                saveDialog_->setDefaultSuffix(f == kSvgFilter ? QStringLiteral("svg")
+                                                              : QStringLiteral("png"));
         });
     }
     if (!lastName_.isEmpty())
@@ -405,9 +454,12 @@ void GraphPanel::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("GraphMenu"));
     QAction *save = nullptr;
+    QAction *copyPicture = nullptr;
     if (!pictures_->isHidden()) {
         save = menu.addAction(Text(language_, "保存图片(&S)...", "&Save picture..."));
         save->setObjectName(QStringLiteral("MnuSavePicture"));
+        copyPicture = menu.addAction(Text(language_, "复制图片(&P)", "Copy &picture"));
+        copyPicture->setObjectName(QStringLiteral("MnuCopyPicture"));
         menu.addSeparator();
     }
     QAction *copy = menu.addAction(Text(language_, "复制", "Copy"));
@@ -430,6 +482,8 @@ void GraphPanel::contextMenuEvent(QContextMenuEvent *event)
         Application::RunHandler([this] { PrintWorksheet(); });
     else if (chosen && chosen == save)
         Application::RunHandler([this] { SavePictureAs(); });
+    else if (chosen && chosen == copyPicture)
+        CopyPicture();
     else if (chosen && chosen == copy)
         working_->CopySelected();
     else if (chosen && chosen == copyAll)

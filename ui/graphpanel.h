@@ -38,8 +38,8 @@ class WorkingList;
 // name is "图示"/"Graph" and its accessible description tells the marked
 // values. Below the picture a row of controls (the worksheet's export and
 // print buttons), then the working of the dialog's last presses. Its context
-// menu saves the picture as PNG or SVG, copies the working, and exports or
-// prints the worksheet.
+// menu saves the picture as PNG or SVG, copies it as an image, copies the
+// working, and exports or prints the worksheet.
 class GraphPanel : public QFrame {
     Q_OBJECT
 public:
@@ -77,6 +77,8 @@ public:
     void SavePicture(const QString &path) const;
     // Asks for a file name as the text files' dialogs do and saves there.
     void SavePictureAs();
+    // Puts the picture, as drawn now, on the clipboard as an image.
+    void CopyPicture() const;
 
     // The picture as SVG, as SavePicture writes it.
     QByteArray PictureSvg() const;

@@ -6,6 +6,9 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace veltrix::ui {
 
@@ -30,6 +33,10 @@ void GraphToggle::Toggle()
     if (Showing()) {
         panel_->hide();
         dialog_->setFixedSize(designed_);
+        // Back where it was, unless the user has moved it since.
+        if (before_ && dialog_->pos() == moved_)
+            dialog_->move(*before_);
+        before_.reset();
     } else {
         if (!panel_) {
             panel_ = new GraphPanel(dialog_);
@@ -38,10 +45,28 @@ void GraphToggle::Toggle()
             panel_->SetWorksheetSource([this] { return MakeWorksheet(); });
         }
         panel_->setGeometry(designed_.width(), 0, panelWidth_, designed_.height());
+        KeepOnScreen(panelWidth_);
         dialog_->setFixedSize(designed_.width() + panelWidth_, designed_.height());
         panel_->show();
         Redraw();
     }
+}
+
+void GraphToggle::KeepOnScreen(int wider)
+{
+    QScreen *screen = dialog_->screen();
+    if (!screen || !dialog_->isVisible())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = dialog_->frameGeometry().adjusted(0, 0, wider, 0);
+    const int over = frame.right() - room.right();
+    if (over <= 0)
+        return;
+    const QPoint before = dialog_->pos();
+    const int left = std::max(frame.left() - over, room.left());
+    dialog_->move(before.x() + (left - frame.left()), before.y());
+    before_ = before;
+    moved_ = dialog_->pos();
 }
 
 void GraphToggle::Redraw()

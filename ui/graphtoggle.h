@@ -5,10 +5,12 @@
 #include "core/worksheet.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
 #include <functional>
+#include <optional>
 
 QT_BEGIN_NAMESPACE
 class QDialog;
@@ -22,9 +24,10 @@ class GraphPanel;
 // The "图示"/"Graph" button of a dialog (BtnGraph, last in the tab order)
 // and the panel it shows or hides to the right of the dialog's design. The
 // dialog widens while the panel shows and has its designed size again when
-// it hides. The panel is made at its first showing and drawn at each
-// showing and at each Redraw() while it shows. The toggle keeps the working
-// of the dialog's presses, also while the panel is hidden.
+// it hides; a dialog that the wider frame would push past the right edge of
+// its screen moves left while the panel shows, and back when it hides. The panel is made at its
+// first showing and drawn at each showing and at each Redraw() while it shows. The toggle keeps the
+// working of the dialog's presses, also while the panel is hidden.
 class GraphToggle : public QObject {
     Q_OBJECT
 public:
@@ -59,10 +62,18 @@ public:
     Worksheet MakeWorksheet() const;
 
 private:
+    // Moves the dialog left as far as needed to keep it on its screen once
+    // it is `wider`.
+    void KeepOnScreen(int wider);
+
     QDialog *dialog_;
     QPushButton *button_;
     GraphPanel *panel_ = nullptr;
     QSize designed_;
+    // Where the dialog stood before it moved to make room, and where it
+    // moved to; unset while it did not move.
+    std::optional<QPoint> before_;
+    QPoint moved_;
     int panelWidth_;
     Draw draw_;
     FillWorksheet fill_;

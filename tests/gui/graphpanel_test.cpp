@@ -18,11 +18,20 @@
 #include "ui/textarea.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QImage>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -99,6 +108,34 @@ private slots:
         }
     }
 
+    // Opened near the right edge of the screen, the widened dialog moves
+    // left to stay wholly on it, and back when the panel hides; opened with
+    // room to spare, it stays put.
+    void panelKeepsTheDialogOnScreen()
+    {
+        TFrmCalcAcc form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect room = form.screen()->availableGeometry();
+        for (const int gap : {4, 2000}) {
+            const int x = std::max(room.left(), room.right() - form.frameGeometry().width() - gap);
+            form.move(x, room.top() + 10);
+            const QPoint before = form.pos();
+            Click(&form, "BtnGraph");
+            QVERIFY2(room.contains(form.frameGeometry()) ||
+                         form.frameGeometry().left() == room.left(),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(form.frameGeometry().x())
+                                    .arg(form.frameGeometry().y())
+                                    .arg(form.frameGeometry().width())
+                                    .arg(form.frameGeometry().height())));
+            QCOMPARE(form.pos().y(), before.y());
+            QCOMPARE(form.pos().x() < before.x(), gap == 4);
+            Click(&form, "BtnGraph");
+            QCOMPARE(form.pos(), before);
+        }
+    }
+
     // The panel follows each press that succeeds and keeps its picture after
     // a fault; values with nothing to draw say why.
     void redrawAfterPressNotAfterFault()
@@ -150,13 +187,20 @@ private slots:
         Click(&form, "BtnGraph");
         ui::GraphPanel *panel = form.Graph()->Panel();
         QCOMPARE(Name(panel), QStringLiteral("图示"));
-        QVERIFY(Description(panel).startsWith(QStringLiteral("抛射轨迹。标记点：H = 1；L = 1；")));
+        // The start values are of no one press: the marks stay on the path
+        // and the panel says which boxes do not agree with it.
+        QVERIFY(
+            Description(panel).startsWith(QStringLiteral("抛射轨迹。标记点：H = 0.0255102040816")));
+        QVERIFY(Description(panel).contains(
+            QStringLiteral("框中的 H = 1 与曲线不符：最高点处曲线上为")));
         Click(&form, "BtnEnglish");
         QCOMPARE(test::Caption(&form, "BtnGraph"), QStringLiteral("Graph"));
         QCOMPARE(Name(panel), QStringLiteral("Graph"));
-        QVERIFY(Description(panel).startsWith(
-            QStringLiteral("path of the throw. Marked points: H = 1; L = 1; T = 1, Xt = 1; V0 = 1, "
-                           "A = 0.785398163397448")));
+        const QString english = Description(panel);
+        QVERIFY2(english.startsWith(QStringLiteral("path of the throw. Marked points: H = ")) &&
+                     english.contains(QStringLiteral("; V0 = 1, A = 0.785398163397448.")) &&
+                     english.contains(QStringLiteral("T = 1 is outside the drawn times 0 to ")),
+                 qPrintable(english));
         form.SetChineseCaptions();
         QCOMPARE(test::Caption(&form, "BtnGraph"), QStringLiteral("图示"));
         QCOMPARE(Name(panel), QStringLiteral("图示"));
@@ -268,11 +312,18 @@ private slots:
         Click(&form, "BtnCalc");
         QCOMPARE(recorder.OnlyText(), QStringLiteral("Invalid floating point operation."));
         QCOMPARE(Description(panel), drawn);
+        // Drawn again, the picture still shows that list with its resultant,
+        // not the sums the faulted report left.
+        Click(&form, "BtnGraph");
+        Click(&form, "BtnGraph");
+        QCOMPARE(Description(panel), drawn);
     }
 
     // The picture is saved as PNG or SVG through the atomic save, with the
-    // text files' messages.
-    void savePicture()
+    // text files' messages; the SVG names faces that exist here. The menu
+    // copies the picture as an image; the save dialog offers each kind with
+    // its pattern once, and all files.
+    void savePictureAndCopyIt()
     {
         TFrmCalcFall form;
         form.show();
@@ -284,7 +335,14 @@ private slots:
         panel->SavePicture(png);
         panel->SavePicture(svg);
         QVERIFY(FileBytes(png).startsWith("\x89PNG\r\n\x1a\n"));
-        QVERIFY(FileBytes(svg).contains("<svg"));
+        const QByteArray svgText = FileBytes(svg);
+        QVERIFY(svgText.contains("<svg"));
+        QVERIFY(svgText.contains("font-family=\""));
+        QVERIFY(!svgText.contains("宋体"));
+        const QByteArray family = QFontInfo(panel->font()).family().toUtf8();
+        QVERIFY2(svgText.contains("font-family=\"&apos;" + family + "&apos;") ||
+                     svgText.contains("font-family=\"'" + family + "'"),
+                 svgText.mid(svgText.indexOf("font-family"), 120).constData());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
         const QString missing = dir.filePath(QStringLiteral("no/such/folder/x.png"));
         try {
@@ -294,6 +352,37 @@ private slots:
             QCOMPARE(QString::fromStdString(e.what()),
                      QStringLiteral("Cannot create file ") + QDir::toNativeSeparators(missing));
         }
+
+        QApplication::clipboard()->clear();
+        QStringList offered;
+        QTimer::singleShot(0, panel, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    offered << action->objectName() + (action->isEnabled() ? "" : " (off)");
+            menu->setActiveAction(menu->findChild<QAction *>("MnuCopyPicture"));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QWidget *picture = panel->PictureWidget();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                picture->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(panel, &click);
+        QCOMPARE(offered, (QStringList{"MnuSavePicture", "MnuCopyPicture", "MnuCopyWorking (off)",
+                                       "MnuCopyAllWorking (off)"}));
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), picture->size() * picture->devicePixelRatio());
+
+        QStringList filters;
+        QTimer::singleShot(0, panel, [&] {
+            auto *dialog = panel->findChild<QFileDialog *>("SavePictureDlg");
+            QVERIFY(dialog);
+            filters = dialog->nameFilters();
+            dialog->reject();
+        });
+        panel->SavePictureAs();
+        QCOMPARE(filters, (QStringList{"PNG图片PNG Picture (*.png)", "SVG图片SVG Picture (*.svg)",
+                                       "所有文件All Files (*)"}));
     }
 };
 
