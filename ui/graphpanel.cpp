@@ -458,7 +458,7 @@ void GraphPanel::contextMenuEvent(QContextMenuEvent *event)
     if (!pictures_->isHidden()) {
         save = menu.addAction(Text(language_, "保存图片(&S)...", "&Save picture..."));
         save->setObjectName(QStringLiteral("MnuSavePicture"));
-        copyPicture = menu.addAction(Text(language_, "复制图片(&P)", "Copy &picture"));
+        copyPicture = menu.addAction(Text(language_, "复制图片(&C)", "&Copy picture"));
         copyPicture->setObjectName(QStringLiteral("MnuCopyPicture"));
         menu.addSeparator();
     }

@@ -369,7 +369,8 @@ private slots:
                                 picture->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(panel, &click);
         QCOMPARE(offered, (QStringList{"MnuSavePicture", "MnuCopyPicture", "MnuCopyWorking (off)",
-                                       "MnuCopyAllWorking (off)"}));
+                                       "MnuCopyAllWorking (off)", "MnuExportWorksheet",
+                                       "MnuPrintWorksheet"}));
         const QImage copied = QApplication::clipboard()->image();
         QCOMPARE(copied.size(), picture->size() * picture->devicePixelRatio());
 
