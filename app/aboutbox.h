@@ -11,6 +11,9 @@ class TAboutBox : public ui::Form, private Ui::AboutBox {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
+
+private:
+    void MakeRoomForTexts();
 };
 
 } // namespace veltrix

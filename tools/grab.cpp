@@ -1,8 +1,9 @@
 // Saves a picture of every window in both languages, for looking at the
 // layout: grab OUTDIR [WINDOW...]
 // With --graphs first, saves instead every dialog that has a graph panel with
-// the panel (picture and working) open, after an ordinary and a degenerate
-// set of values (a motion also with its time at the middle and the end):
+// the panel (picture and working) open, after an ordinary, a degenerate and
+// an extreme set of values (a motion also with its time at the middle and
+// the end):
 // grab --graphs OUTDIR [WINDOW...]
 // and the worksheet of each, after the ordinary set, as PDF and HTML.
 #include "app/forms.h"
@@ -31,28 +32,36 @@ struct GraphSets {
     const char *window;
     QStringList ordinary;
     QStringList degenerate;
+    QStringList extreme = {};
 };
 
 const GraphSets kSets[] = {
     {"FrmCalcAcc",
      {"EditA=2", "EditV0=1", "EditT=3", "EditX0=4", "BtnCalcV", "BtnCalcXt"},
-     {"EditT=1e-300", "BtnCalcV"}},
+     {"EditT=1e-300", "BtnCalcV"},
+     {"EditA=-1.6E308", "EditV0=8E307", "EditT=1", "BtnCalcV"}},
     {"FrmCalcDec",
      {"EditA=2", "EditV0=10", "BtnCalcT", "BtnCalcV", "BtnCalcS"},
-     {"EditT=0", "BtnCalcV"}},
+     {"EditT=0", "BtnCalcV"},
+     {"EditA=2", "EditV0=10", "EditT=3", "EditS=25", "BtnCalcV"}},
     {"FrmCalcFall",
      {"EditH0=20", "EditG=9.8", "EditT=1", "BtnCalcYt", "BtnCalcVt"},
-     {"EditG=0", "BtnCalcYt"}},
+     {"EditG=0", "BtnCalcYt"},
+     {"EditH0=1E300", "EditG=9.8", "EditT=3", "BtnCalcYt"}},
     {"FrmCalcUp",
      {"EditH0=5", "EditV0=10", "EditT=1.5", "BtnCalcTpeak", "BtnCalcH", "BtnCalcYt"},
-     {"EditH0=-10", "BtnCalcYt"}},
+     {"EditH0=-10", "BtnCalcYt"},
+     {"EditH0=-88892.1234567891", "EditV0=1E4", "EditT=1E3", "BtnCalcYt"}},
     {"FrmCalcThrow",
      {"EditV0=10", "EditADegree=60", "BtnCalcA", "BtnCalcVx0", "BtnCalcVy0", "EditT=1", "BtnCalcXt",
       "BtnCalcH", "BtnCalcL"},
-     {"EditADegree=-30", "BtnCalcA"}},
+     {"EditADegree=-30", "BtnCalcA"},
+     {"EditV0=10", "EditADegree=60", "BtnCalcA", "EditT=1", "EditXt=1", "BtnCalcH"}},
     {"FrmCalc3DForce",
      {"EditFX=3", "EditFY=4", "EditFZ=5", "BtnCalcF", "BtnCalcAngleXY", "BtnCalcAngleXYZ"},
-     {"EditFX=0", "EditFY=0", "EditFZ=0", "BtnCalcF"}},
+     {"EditFX=0", "EditFY=0", "EditFZ=0", "BtnCalcF"},
+     {"EditFX=-88892.1234567891", "EditFY=12", "EditFZ=-88892.1234567891", "BtnCalcF",
+      "BtnCalcAngleXY", "BtnCalcAngleXYZ"}},
     {"FrmFTotal", {"BtnCalc"}, {"BtnClearInput", "BtnCalc"}},
     {"FrmCalcForce", {"EditM=3", "EditA=-2", "BtnCalcF", "BtnCalcA"}, {"EditM=0", "BtnCalcA"}},
     {"FrmCalcMVEv", {"EditM=2", "EditV=3", "BtnCalcP", "BtnCalcEv"}, {"EditV=abc", "BtnCalcM"}},
@@ -93,7 +102,10 @@ void GrabGraphs(const QString &out, const QStringList &only, veltrix::TFrmMain *
             if (!form->Graph()->Showing())
                 form->Graph()->Toggle();
             for (const auto &[set, steps] :
-                 {std::pair{"ordinary", sets.ordinary}, std::pair{"degenerate", sets.degenerate}}) {
+                 {std::pair{"ordinary", sets.ordinary}, std::pair{"degenerate", sets.degenerate},
+                  std::pair{"extreme", sets.extreme}}) {
+                if (steps.isEmpty())
+                    continue;
                 Run(form, steps);
                 QApplication::processEvents();
                 const QString base =

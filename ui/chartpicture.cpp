@@ -24,7 +24,7 @@ namespace {
 constexpr int kLabelsWidth = 80;
 constexpr int kLabelsHeight = 70;
 constexpr double kPad = 0.04;
-// Every how many samples of a curve labels keep clear of.
+// Labels keep clear of a curve's chords over this many samples.
 constexpr qsizetype kAvoidEvery = 5;
 // A label rather covers this many points of a curve than a mark.
 constexpr int kMarkWeight = 20;
@@ -46,6 +46,16 @@ struct PointLabel {
     QPointF at; // in the chart's 0..1
     QGraphicsSimpleTextItem *item;
 };
+
+// A label too wide for the chart breaks after its commas.
+QString Fitted(const QString &label, const QFontMetrics &metrics, double width)
+{
+    if (metrics.horizontalAdvance(label) <= width)
+        return label;
+    QString broken = label;
+    broken.replace(QStringLiteral(", "), QStringLiteral(",\n"));
+    return broken;
+}
 
 // Fewer ticks when their labels would not fit side by side.
 void FitTicks(graph::Axis &axis, double pixels, bool across, QChar separator,
@@ -73,7 +83,18 @@ void EqualScale(graph::Plot &plot, double across, double up, QChar separator)
         graph::MakeAxis(plot.x.title, plot.x.min, plot.x.min + yUnit * across, separator, plot.x);
 }
 
-QCategoryAxis *MakeAxis(const graph::Axis &axis, const QFont &font)
+// The title of an axis `room` pixels long: one line when it fits, else
+// broken before its unit, so that it is not cut short.
+QString AxisTitle(const QString &title, const QFont &font, double room)
+{
+    const qsizetype unit = title.lastIndexOf(QStringLiteral(" ("));
+    if (QFontMetricsF(font).horizontalAdvance(title) <= room || unit <= 0)
+        return title;
+    return title.left(unit).toHtmlEscaped() + QStringLiteral("<br>") +
+           title.mid(unit + 1).toHtmlEscaped();
+}
+
+QCategoryAxis *MakeAxis(const graph::Axis &axis, const QFont &font, double room)
 {
     auto *made = new QCategoryAxis;
     made->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -84,11 +105,11 @@ QCategoryAxis *MakeAxis(const graph::Axis &axis, const QFont &font)
     // A little room beyond the first and last tick, so that marks on the
     // ends are whole.
     made->setRange(-kPad, 1 + kPad);
-    made->setTitleText(axis.title);
     made->setLabelsFont(font);
     QFont title = font;
     title.setBold(true);
     made->setTitleFont(title);
+    made->setTitleText(AxisTitle(axis.title, title, room));
     return made;
 }
 
@@ -128,8 +149,8 @@ QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &fo
     titleFont.setBold(true);
     chart->setTitleFont(titleFont);
     chart->setTitle(plot.title + QStringLiteral("   ") + plot.curveName);
-    QCategoryAxis *x = MakeAxis(plot.x, font);
-    QCategoryAxis *y = MakeAxis(plot.y, font);
+    QCategoryAxis *x = MakeAxis(plot.x, font, across);
+    QCategoryAxis *y = MakeAxis(plot.y, font, up);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     const Scale sx{plot.x.min, plot.x.max - plot.x.min};
@@ -149,14 +170,16 @@ QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &fo
     drawn.toValue = [sx, sy](graph::Point p) { return QPointF(sx(p.x), sy(p.y)); };
 
     auto labels = std::make_shared<std::vector<PointLabel>>();
+    QLineSeries *arrow = nullptr;
     if (!plot.arrow.empty()) {
-        auto *arrow = new QLineSeries;
+        arrow = new QLineSeries;
         arrow->setPen(QPen(kArrowColour, 2));
         for (const graph::Point &p : plot.arrow)
             arrow->append(at(p));
         Attach(chart, arrow, x, y);
         labels->push_back(
-            {at(plot.arrow[1]), LabelItem(chart, plot.arrowLabel, kArrowColour, font)});
+            {at(plot.arrow[1]),
+             LabelItem(chart, Fitted(plot.arrowLabel, metrics, across), kArrowColour, font)});
     }
     auto *dots = new QScatterSeries;
     dots->setMarkerSize(8);
@@ -164,20 +187,27 @@ QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &fo
     dots->setBorderColor(kMarkColour);
     for (const graph::Mark &mark : plot.marks) {
         dots->append(at(mark.at));
-        labels->push_back({at(mark.at), LabelItem(chart, mark.label, kMarkColour, font)});
+        labels->push_back({at(mark.at), LabelItem(chart, Fitted(mark.label, metrics, across),
+                                                  kMarkColour, font)});
     }
     Attach(chart, dots, x, y);
 
     // The labels stay inside the plot area, clear of the marks, the curve
     // and one another, wherever the chart's layout puts the plot area.
     QObject::connect(chart, &QChart::plotAreaChanged, chart,
-                     [chart, curve, labels](const QRectF &area) {
+                     [chart, curve, arrow, labels](const QRectF &area) {
                          LabelPlacer placer(area);
                          for (const PointLabel &label : *labels)
                              placer.Avoid(chart->mapToPosition(label.at, curve), kMarkWeight);
                          const QList<QPointF> line = curve->points();
-                         for (qsizetype i = 0; i < line.size(); i += kAvoidEvery)
-                             placer.Avoid(chart->mapToPosition(line[i], curve));
+                         for (qsizetype i = kAvoidEvery; i < line.size(); i += kAvoidEvery)
+                             placer.Avoid(QLineF(chart->mapToPosition(line[i - kAvoidEvery], curve),
+                                                 chart->mapToPosition(line[i], curve)));
+                         const QList<QPointF> shaft = arrow ? arrow->points() : QList<QPointF>();
+                         for (qsizetype i = 1; i < shaft.size(); ++i)
+                             placer.Avoid(QLineF(chart->mapToPosition(shaft[i - 1], arrow),
+                                                 chart->mapToPosition(shaft[i], arrow)),
+                                          kMarkWeight);
                          for (const PointLabel &label : *labels) {
                              const QRectF r = placer.Place(chart->mapToPosition(label.at, curve),
                                                            label.item->boundingRect().size());

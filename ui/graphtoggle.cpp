@@ -11,6 +11,11 @@
 #include <algorithm>
 
 namespace veltrix::ui {
+namespace {
+
+constexpr int kLeastPictureHeight = 440;
+
+} // namespace
 
 GraphToggle::GraphToggle(QDialog *dialog, QRect buttonPlace, int panelWidth, Draw draw)
     : QObject(dialog), dialog_(dialog), button_(new QPushButton(dialog)), designed_(dialog->size()),
@@ -44,27 +49,33 @@ void GraphToggle::Toggle()
             panel_->SetPictureShown(bool(draw_));
             panel_->SetWorksheetSource([this] { return MakeWorksheet(); });
         }
-        panel_->setGeometry(designed_.width(), 0, panelWidth_, designed_.height());
-        KeepOnScreen(panelWidth_);
-        dialog_->setFixedSize(designed_.width() + panelWidth_, designed_.height());
+        // A picture needs some height for its axes and labels beside a short
+        // design; the dialog grows below its design while the panel shows.
+        const int height =
+            draw_ ? std::max(designed_.height(), kLeastPictureHeight) : designed_.height();
+        panel_->setGeometry(designed_.width(), 0, panelWidth_, height);
+        KeepOnScreen({panelWidth_, height - designed_.height()});
+        dialog_->setFixedSize(designed_.width() + panelWidth_, height);
         panel_->show();
         Redraw();
     }
 }
 
-void GraphToggle::KeepOnScreen(int wider)
+void GraphToggle::KeepOnScreen(QSize grows)
 {
     QScreen *screen = dialog_->screen();
     if (!screen || !dialog_->isVisible())
         return;
     const QRect room = screen->availableGeometry();
-    const QRect frame = dialog_->frameGeometry().adjusted(0, 0, wider, 0);
-    const int over = frame.right() - room.right();
-    if (over <= 0)
+    const QRect frame = dialog_->frameGeometry().adjusted(0, 0, grows.width(), grows.height());
+    const int overRight = frame.right() - room.right();
+    const int overBottom = frame.bottom() - room.bottom();
+    if (overRight <= 0 && overBottom <= 0)
         return;
     const QPoint before = dialog_->pos();
-    const int left = std::max(frame.left() - over, room.left());
-    dialog_->move(before.x() + (left - frame.left()), before.y());
+    const int left = overRight > 0 ? std::max(frame.left() - overRight, room.left()) : frame.left();
+    const int top = overBottom > 0 ? std::max(frame.top() - overBottom, room.top()) : frame.top();
+    dialog_->move(before + QPoint(left - frame.left(), top - frame.top()));
     before_ = before;
     moved_ = dialog_->pos();
 }

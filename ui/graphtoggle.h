@@ -23,9 +23,10 @@ class GraphPanel;
 
 // The "图示"/"Graph" button of a dialog (BtnGraph, last in the tab order)
 // and the panel it shows or hides to the right of the dialog's design. The
-// dialog widens while the panel shows and has its designed size again when
-// it hides; a dialog that the wider frame would push past the right edge of
-// its screen moves left while the panel shows, and back when it hides. The panel is made at its
+// dialog widens while the panel shows (and grows below a short design to
+// give a picture room) and has its designed size again when it hides; a
+// dialog that the larger frame would push past the edge of its screen moves
+// left or up while the panel shows, and back when it hides. The panel is made at its
 // first showing and drawn at each showing and at each Redraw() while it shows. The toggle keeps the
 // working of the dialog's presses, also while the panel is hidden.
 class GraphToggle : public QObject {
@@ -36,8 +37,8 @@ public:
     using FillWorksheet = std::function<void(Worksheet &sheet)>;
 
     // The dialog's size now is its designed size; the panel is `panelWidth`
-    // wide and as tall as the design. Without `draw` the panel shows only the
-    // working.
+    // wide and as tall as the design, or, with a picture, at least 440. Without `draw` the panel
+    // shows only the working.
     GraphToggle(QDialog *dialog, QRect buttonPlace, int panelWidth, Draw draw);
 
     QPushButton *Button() const { return button_; }
@@ -62,9 +63,9 @@ public:
     Worksheet MakeWorksheet() const;
 
 private:
-    // Moves the dialog left as far as needed to keep it on its screen once
-    // it is `wider`.
-    void KeepOnScreen(int wider);
+    // Moves the dialog left and up as far as needed to keep it on its
+    // screen once it `grows`.
+    void KeepOnScreen(QSize grows);
 
     QDialog *dialog_;
     QPushButton *button_;

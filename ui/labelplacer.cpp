@@ -7,6 +7,21 @@ namespace {
 
 constexpr double kGap = 5;
 
+// Whether the segment passes through the rectangle.
+bool Crosses(const QLineF &line, const QRectF &r)
+{
+    if (r.contains(line.p1()) || r.contains(line.p2()))
+        return true;
+    const QLineF edges[] = {{r.topLeft(), r.topRight()},
+                            {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()},
+                            {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF &edge : edges)
+        if (line.intersects(edge) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int LabelPlacer::Cost(const QRectF &r) const
@@ -15,8 +30,10 @@ int LabelPlacer::Cost(const QRectF &r) const
     for (const QRectF &other : placed_)
         cost += other.intersects(r) ? 1000 : 0;
     const QRectF core = r.adjusted(-2, -2, 2, 2);
-    for (const Weighted &p : points_)
+    for (const WeightedPoint &p : points_)
         cost += core.contains(p.point) ? p.weight : 0;
+    for (const WeightedLine &l : lines_)
+        cost += Crosses(l.line, core) ? l.weight : 0;
     return cost;
 }
 
@@ -24,26 +41,33 @@ QRectF LabelPlacer::Place(QPointF anchor, QSizeF size)
 {
     const double w = size.width();
     const double h = size.height();
-    const QPointF corners[] = {
-        {anchor.x() + kGap, anchor.y() - kGap - h},  {anchor.x() - kGap - w, anchor.y() - kGap - h},
-        {anchor.x() + kGap, anchor.y() + kGap},      {anchor.x() - kGap - w, anchor.y() + kGap},
-        {anchor.x() - w / 2, anchor.y() - kGap - h}, {anchor.x() - w / 2, anchor.y() + kGap},
-    };
     // The first place of least cost, moved inside the bounds.
     QRectF chosen;
     int least = 0;
-    for (const QPointF &corner : corners) {
-        QRectF r(corner, size);
-        r.moveLeft(
-            std::clamp(r.left(), bounds_.left(), std::max(bounds_.left(), bounds_.right() - w)));
-        r.moveTop(
-            std::clamp(r.top(), bounds_.top(), std::max(bounds_.top(), bounds_.bottom() - h)));
-        const int cost = Cost(r);
-        if (chosen.isNull() || cost < least) {
-            chosen = r;
-            least = cost;
+    for (const double gap : {kGap, kGap + h}) {
+        const QPointF corners[] = {
+            {anchor.x() + gap, anchor.y() - gap - h},
+            {anchor.x() - gap - w, anchor.y() - gap - h},
+            {anchor.x() + gap, anchor.y() + gap},
+            {anchor.x() - gap - w, anchor.y() + gap},
+            {anchor.x() - w / 2, anchor.y() - gap - h},
+            {anchor.x() - w / 2, anchor.y() + gap},
+        };
+        for (const QPointF &corner : corners) {
+            QRectF r(corner, size);
+            r.moveLeft(std::clamp(r.left(), bounds_.left(),
+                                  std::max(bounds_.left(), bounds_.right() - w)));
+            r.moveTop(
+                std::clamp(r.top(), bounds_.top(), std::max(bounds_.top(), bounds_.bottom() - h)));
+            const int cost = Cost(r);
+            if (chosen.isNull() || cost < least) {
+                chosen = r;
+                least = cost;
+            }
+            if (cost == 0)
+                break;
         }
-        if (cost == 0)
+        if (least == 0)
             break;
     }
     placed_.push_back(chosen);

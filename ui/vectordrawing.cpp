@@ -2,6 +2,7 @@
 
 #include "ui/labelplacer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,7 +17,34 @@ using graph::Shape;
 constexpr double kHeadLength = 9;
 constexpr double kHeadSpread = 0.4; // radians either side of the shaft
 constexpr double kMargin = 45;      // pixels left for labels around a view
-constexpr int kAvoidSteps = 12;     // points of an arrow that labels leave visible
+
+// How much a label rather leaves a line of each role visible.
+int Weight(Shape::Role role)
+{
+    switch (role) {
+    case Shape::Role::Force:
+    case Shape::Role::Resultant:
+        return 4;
+    case Shape::Role::Axis:
+    case Shape::Role::Angle:
+        return 3;
+    case Shape::Role::Component:
+        return 2;
+    case Shape::Role::Guide:
+        return 1;
+    }
+    return 1;
+}
+
+// A label too wide for its view breaks after its commas.
+QString Fitted(const QString &label, const QFontMetricsF &metrics, double width)
+{
+    if (metrics.horizontalAdvance(label) <= width)
+        return label;
+    QString broken = label;
+    broken.replace(QStringLiteral(", "), QStringLiteral(",\n"));
+    return broken;
+}
 
 QPen PenFor(Shape::Role role, std::size_t forceCount)
 {
@@ -140,12 +168,10 @@ void VectorDrawing::DrawView(QPainter &painter, const graph::View &view, QRectF 
 
     const QFontMetricsF metrics(font());
     LabelPlacer placer(area);
-    // Labels leave the arrows of forces visible along their length.
+    // Labels leave every line visible, the forces and the axes most.
     for (const Shape &s : view.shapes)
-        if (s.kind == Shape::Kind::Arrow && s.points.size() == 2 && s.role != Shape::Role::Axis)
-            for (int i = 1; i <= kAvoidSteps; ++i)
-                placer.Avoid(at(s.points[0]) +
-                             (at(s.points[1]) - at(s.points[0])) * (double(i) / kAvoidSteps));
+        for (std::size_t i = 1; i < s.points.size(); ++i)
+            placer.Avoid(QLineF(at(s.points[i - 1]), at(s.points[i])), Weight(s.role));
     // A shape's line, with its head for an arrow; returns the line.
     auto draw = [&](const Shape &s) {
         QPolygonF line;
@@ -180,12 +206,14 @@ void VectorDrawing::DrawView(QPainter &painter, const graph::View &view, QRectF 
             continue;
         const QPointF anchor =
             at(s.role == Shape::Role::Angle ? s.points[s.points.size() / 2] : s.points.back());
-        const QRectF r =
-            placer.Place(anchor, QSizeF(metrics.horizontalAdvance(s.label) + 1, metrics.height()));
+        const QString label = Fitted(s.label, metrics, area.width() - 4);
+        const QRectF r = placer.Place(
+            anchor,
+            metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop, label).size() + QSizeF(2, 0));
         // On a light ground, so the lines under it do not cut the text.
         painter.fillRect(r.adjusted(-1, 0, 1, 0), QColor(255, 255, 255, 210));
         painter.setPen(PenFor(s.role, 0).color());
-        painter.drawText(r, Qt::AlignLeft | Qt::AlignTop, s.label);
+        painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label);
     }
 }
 

@@ -456,7 +456,21 @@ private slots:
         QTest::keyClick(&about, Qt::Key_Return);
         QVERIFY(!about.isVisible());
         QCOMPARE(about.result(), int(QDialog::Accepted));
-        QCOMPARE(about.size(), QSize(298, 263));
+        // The design's size, taller only where the face drawn needs it.
+        QCOMPARE(about.width(), 298);
+        QVERIFY(about.height() >= 263);
+        // Every text is whole: each label holds its text's lines, inside the
+        // dialog.
+        for (QLabel *label : about.findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QSize need = label->wordWrap() ? QSize(0, label->heightForWidth(label->width()))
+                                                 : label->sizeHint();
+            QVERIFY2(label->height() >= need.height() && label->width() >= need.width(),
+                     qPrintable(label->objectName()));
+            const QRect place(label->mapTo(&about, QPoint(0, 0)), label->size());
+            QVERIFY2(about.rect().contains(place), qPrintable(label->objectName()));
+        }
     }
 };
 

@@ -79,8 +79,9 @@ class GraphPanelTest : public QObject {
 private slots:
     void initTestCase() { ui::Application::Initialise(); }
 
-    // Hidden at first and made at the first showing; the dialog widens while
-    // it shows and has its designed size again when it hides.
+    // Hidden at first and made at the first showing; the dialog widens (and
+    // a short one grows) while it shows and has its designed size again when
+    // it hides.
     void toggleKeepsTheDesignedSize()
     {
         for (const auto &form : GraphDialogs()) {
@@ -92,7 +93,8 @@ private slots:
             Click(form.get(), "BtnGraph");
             ui::GraphPanel *panel = form->Graph()->Panel();
             QVERIFY2(panel && panel->isVisible(), qPrintable(name));
-            QCOMPARE(form->height(), designed.height());
+            // A short design grows below to give the picture room.
+            QCOMPARE(form->height(), std::max(designed.height(), 440));
             QCOMPARE(panel->geometry().left(), designed.width());
             QCOMPARE(form->width(), designed.width() + panel->width());
             // The start values draw a picture; the force composition has
