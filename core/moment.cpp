@@ -63,7 +63,7 @@ Motion DecelerationMotion(const DecValues &v)
         return {};
     const double a = Abs(v.A);
     return Motion(v.T, {true, true}, [v, a](double t) {
-        const double speed = Store(Ext(v.V0) - Ext(a) * t);
+        const double speed = Store(Ext(v.V0) - Ext(v.A) * t);
         const double way = Store(Ext(v.V0) * t - Ext(0.5) * a * t * t);
         return Moment{t, {{"V", speed, "m/s"}, {"S", way, "m"}}, {{t, speed}, {t, way}}};
     });

@@ -80,15 +80,16 @@ const MomentCase kCases[] = {
      {{"V", 7, "m/s"}, {"x", 16, "m"}},
      {{3, 7}, {3, 16}}},
     // Decelerated until standstill at T = V0/|A| (BtnCalcT), having covered
-    // S = V0·V0/(|A|·2) (BtnCalcS); a negative A decelerates alike.
+    // S = V0·V0/(|A|·2) (BtnCalcS); the velocity is V0 − A·t (BtnCalcV), so
+    // a negative A makes it grow while the distance takes |A|.
     {"decelerated at 2",
      [] {
          return DecelerationMotion({-2, 10, 5, 0, 25});
      },
      5,
      2,
-     {{"V", 6, "m/s"}, {"S", 16, "m"}},
-     {{2, 6}, {2, 16}}},
+     {{"V", 14, "m/s"}, {"S", 16, "m"}},
+     {{2, 14}, {2, 16}}},
     {"decelerated at standstill",
      [] {
          return DecelerationMotion({2, 10, 5, 0, 25});

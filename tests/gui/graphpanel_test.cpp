@@ -15,6 +15,7 @@
 #include "core/compositionpicture.h"
 #include "gui/guitest.h"
 #include "ui/graphpanel.h"
+#include "ui/labelplacer.h"
 #include "ui/textarea.h"
 
 #include <QAccessible>
@@ -136,6 +137,26 @@ private slots:
             Click(&form, "BtnGraph");
             QCOMPARE(form.pos(), before);
         }
+    }
+
+    // A label takes a place beside its point that no line crosses (a force's
+    // arrow up to the right, the axes), inside the bounds.
+    void labelsKeepClearOfLines()
+    {
+        const QRectF bounds(0, 0, 200, 200);
+        ui::LabelPlacer placer(bounds);
+        const QPointF origin(100, 100);
+        const QLineF lines[] = {{origin, {200, 0}}, {{0, 100}, {200, 100}}, {{100, 0}, {100, 200}}};
+        for (const QLineF &line : lines)
+            placer.Avoid(line, 3);
+        const QRectF r = placer.Place(origin, QSizeF(60, 14));
+        QVERIFY(bounds.contains(r));
+        for (const QLineF &line : lines)
+            for (int i = 0; i <= 100; ++i)
+                QVERIFY2(!r.contains(line.pointAt(i / 100.0)),
+                         qPrintable(QStringLiteral("%1,%2").arg(r.x()).arg(r.y())));
+        // A second label keeps clear of the first.
+        QVERIFY(!placer.Place(origin, QSizeF(60, 14)).intersects(r));
     }
 
     // The panel follows each press that succeeds and keeps its picture after
