@@ -6,6 +6,8 @@ namespace veltrix::ui {
 namespace {
 
 constexpr double kGap = 5;
+// Places are tried at this many distances from the point, a line apart.
+constexpr int kRings = 4;
 
 // Whether the segment passes through the rectangle.
 bool Crosses(const QLineF &line, const QRectF &r)
@@ -44,7 +46,8 @@ QRectF LabelPlacer::Place(QPointF anchor, QSizeF size)
     // The first place of least cost, moved inside the bounds.
     QRectF chosen;
     int least = 0;
-    for (const double gap : {kGap, kGap + h}) {
+    for (int ring = 0; ring < kRings; ++ring) {
+        const double gap = kGap + ring * h;
         const QPointF corners[] = {
             {anchor.x() + gap, anchor.y() - gap - h},
             {anchor.x() - gap - w, anchor.y() - gap - h},

@@ -10,11 +10,11 @@
 namespace veltrix::ui {
 
 // Places the labels of a picture one after another beside their points:
-// each takes, of the places around its point (right above, left above, right
-// below, left below, above, below; then the same a line further out), each
-// moved inside the bounds, the first that covers the fewest labels placed
-// before and, after those, the least weight of points and lines to keep
-// clear.
+// each takes, of the places around its point (right above, left above,
+// right below, left below, above, below; then the same one, two and three
+// lines further out), each moved inside the bounds, the first that covers
+// the fewest labels placed before and, after those, the least weight of
+// points and lines to keep clear.
 class LabelPlacer {
 public:
     explicit LabelPlacer(QRectF bounds) : bounds_(bounds) {}
