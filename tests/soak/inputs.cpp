@@ -266,8 +266,9 @@ void Inputs::MakeFiles()
         files_ << QDir(folder_).filePath(name);
     }
     QDir(folder_).mkpath(u"folder"_qs);
-    // Files that are no regular file: a named pipe nothing writes to.
-    const QByteArray pipe = QFile::encodeName(QDir(folder_).filePath(u"pipe"_qs));
+    // A file that is no regular file: a named pipe nothing writes to, named
+    // like a text file (the file dialogs add ".txt" to a name without a dot).
+    const QByteArray pipe = QFile::encodeName(QDir(folder_).filePath(u"pipe.txt"_qs));
     if (mkfifo(pipe.constData(), 0600) != 0)
         qFatal("soak: cannot make the pipe %s", pipe.constData());
 }
@@ -291,8 +292,10 @@ QString Inputs::OpenPath()
 
 QString Inputs::Special()
 {
+    // Devices and system files only to open: saving adds ".txt" to their
+    // names, which would make files beside them.
     const char *const names[] = {"/dev/null", "/dev/zero", "/dev/urandom", "/proc/self/stat"};
-    return Chance(0.5) ? QDir(folder_).filePath(u"pipe"_qs) : QString::fromLatin1(Pick(names));
+    return Chance(0.5) ? QDir(folder_).filePath(u"pipe.txt"_qs) : QString::fromLatin1(Pick(names));
 }
 
 QString Inputs::SavePath()
@@ -309,7 +312,7 @@ QString Inputs::SavePath()
         return dir.filePath(u"no-such-folder/list.txt"_qs);
     if (kind < 95)
         return dir.filePath(QString(300, u'n')); // longer than a file name may be
-    return Special();
+    return dir.filePath(u"pipe.txt"_qs);
 }
 
 QString Inputs::PicturePath()

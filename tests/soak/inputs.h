@@ -44,7 +44,8 @@ private:
         return table[Below(int(N))];
     }
     QString Ordinary();
-    // A named pipe, a device or a file of the system's that only looks small.
+    // To open: a named pipe, a device or a file of the system's that only
+    // looks small.
     QString Special();
     QString LargeList();
     void Write(const QString &name, const QByteArray &bytes) const;
