@@ -55,10 +55,16 @@ metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "${metainfo[0]}" ||
   fail "AppStream project_license is not GPL-3.0-or-later"
-lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1
+# No errors, and no hardening tag at any level (the package is built with
+# Debian's hardening flags, immediate binding included).
+lintian --display-info --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1
 if grep -q '^E:' "$tmp/lintian.log"; then
   cat "$tmp/lintian.log"
   fail "lintian reports errors"
+fi
+if grep -q ' hardening-' "$tmp/lintian.log"; then
+  grep ' hardening-' "$tmp/lintian.log"
+  fail "lintian reports missing hardening"
 fi
 
 # The unpacked program, run as "nobody": the settings must go to the user's
