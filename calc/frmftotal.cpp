@@ -249,12 +249,15 @@ void TFrmFTotal::WriteReport(UiLanguage language)
     } catch (const ArithmeticError &error) {
         show(false);
         AddReportWorking(report.Forces(), summed,
-                         ui::Application::ErrorText(QString::fromUtf8(error.what())));
+                         ui::Application::ErrorText(QString::fromUtf8(error.what())),
+                         report.BadLines());
+        MemoInput->MarkLines(report.BadLines().lines);
         throw;
     }
     if (!show(true))
         return;
-    AddReportWorking(report.Forces(), true, QString());
+    AddReportWorking(report.Forces(), true, QString(), report.BadLines());
+    MemoInput->MarkLines(report.BadLines().lines);
     // Only a report that ran to its end is drawn.
     drawnForces_ = graph::SampleForces(input);
     drawnSums_ = Resultant{Fx, Fy, Fz};
@@ -264,7 +267,8 @@ void TFrmFTotal::WriteReport(UiLanguage language)
 // The working of a report: the three sums, then the summary's values as they
 // are formed again from the sums (the math functions' domain boxes, shown by
 // the report, are not shown twice).
-void TFrmFTotal::AddReportWorking(std::size_t forces, bool summed, const QString &fault)
+void TFrmFTotal::AddReportWorking(std::size_t forces, bool summed, const QString &fault,
+                                  const BadForceLines &bad)
 {
     Working working = StartWorking(BtnCalc);
     forces_ = static_cast<double>(forces);
@@ -302,6 +306,21 @@ void TFrmFTotal::AddReportWorking(std::size_t forces, bool summed, const QString
             working.Fault(ui::Application::ErrorText(QString::fromUtf8(error.what())));
         }
     }
+    // The lines not read as three numbers, as the report took them.
+    const bool english = working.Language() == UiLanguage::English;
+    for (const BadForceLine &line : bad.listed) {
+        const QString read = u'(' + working.Number(line.read.x) + QStringLiteral(", ") +
+                             working.Number(line.read.y) + QStringLiteral(", ") +
+                             working.Number(line.read.z) + u')';
+        working.Note((english ? QStringLiteral("line %1 '%2' read as %3")
+                              : QStringLiteral("第 %1 行 '%2' 读作 %3"))
+                         .arg(line.line)
+                         .arg(line.text, read));
+    }
+    if (bad.lines.size() > bad.listed.size())
+        working.Note((english ? QStringLiteral("and %1 more such lines")
+                              : QStringLiteral("另有 %1 行同样未读作三个数"))
+                         .arg(bad.lines.size() - bad.listed.size()));
     AddWorking(BtnCalc, working);
 }
 

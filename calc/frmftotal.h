@@ -64,8 +64,10 @@ private:
 
     // The forces of the last report, as its picture draws them.
     // Adds the working of a report of `forces` forces; `summed` is false
-    // when a fault stopped it while it summed the list.
-    void AddReportWorking(std::size_t forces, bool summed, const QString &fault);
+    // when a fault stopped it while it summed the list. The lines not read
+    // as three numbers follow.
+    void AddReportWorking(std::size_t forces, bool summed, const QString &fault,
+                          const BadForceLines &bad);
     std::optional<double> WorkingValue(QStringView name) const override;
     // The list and the report, each up to its first lines.
     void FillWorksheet(Worksheet &sheet) const override;

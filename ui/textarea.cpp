@@ -23,6 +23,13 @@ constexpr qsizetype kAccessibleTextChange = 1 << 16;
 constexpr int kTextMargin = 4;
 // The margins of the editor.
 constexpr unsigned long kMargins = 5;
+// The marks of lines not read as meant: a sign in a margin of its own and
+// an underline.
+constexpr unsigned long kMarkMargin = 1;
+constexpr int kMarkMarginWidth = 14;
+constexpr unsigned long kMarker = 0;
+constexpr unsigned long kIndicator = QsciScintillaBase::INDIC_CONTAINER;
+const QColor kMarkColour(0xD0, 0x20, 0x20);
 // Adding that makes the text larger builds it apart instead of in place.
 constexpr qsizetype kInPlaceBytes = qsizetype(1) << 20;
 // A text of more lines is not wrapped but scrolls sideways: the editor
@@ -60,6 +67,13 @@ TextArea::TextArea(QWidget *parent)
     note_->hide();
     for (int margin = 0; margin < 3; ++margin)
         setMarginWidth(margin, 0);
+    SendScintilla(SCI_SETMARGINTYPEN, kMarkMargin, long{SC_MARGIN_SYMBOL});
+    SendScintilla(SCI_SETMARGINMASKN, kMarkMargin, long{1L << kMarker});
+    SendScintilla(SCI_MARKERDEFINE, kMarker, long{SC_MARK_CIRCLE});
+    SendScintilla(SCI_MARKERSETFORE, kMarker, kMarkColour);
+    SendScintilla(SCI_MARKERSETBACK, kMarker, kMarkColour);
+    SendScintilla(SCI_INDICSETSTYLE, kIndicator, long{INDIC_SQUIGGLE});
+    SendScintilla(SCI_INDICSETFORE, kIndicator, kMarkColour);
     SendScintilla(SCI_SETMARGINLEFT, 0UL, long{kTextMargin});
     SendScintilla(SCI_SETMARGINRIGHT, 0UL, long{kTextMargin});
     SendScintilla(SCI_SETHSCROLLBAR, 0UL);
@@ -77,6 +91,32 @@ void TextArea::SetUpDocument()
 {
     setUtf8(true);
     setEolMode(EolUnix);
+    SendScintilla(SCI_SETMARGINWIDTHN, kMarkMargin, 0L); // a new text has no marks
+}
+
+void TextArea::MarkLines(const std::vector<std::size_t> &lines)
+{
+    SendScintilla(SCI_MARKERDELETEALL, kMarker);
+    SendScintilla(SCI_SETINDICATORCURRENT, kIndicator);
+    SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
+    for (const std::size_t line : lines) {
+        SendScintilla(SCI_MARKERADD, line, static_cast<long>(kMarker));
+        const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+        SendScintilla(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start),
+                      SendScintilla(SCI_GETLINEENDPOSITION, line) - start);
+    }
+    SendScintilla(SCI_SETMARGINWIDTHN, kMarkMargin, long{lines.empty() ? 0 : kMarkMarginWidth});
+    UpdateWrap();
+}
+
+std::vector<std::size_t> TextArea::MarkedLines() const
+{
+    std::vector<std::size_t> lines;
+    for (long line = SendScintilla(SCI_MARKERNEXT, 0UL, long{1L << kMarker}); line >= 0;
+         line = SendScintilla(SCI_MARKERNEXT, static_cast<unsigned long>(line + 1),
+                              long{1L << kMarker}))
+        lines.push_back(static_cast<std::size_t>(line));
+    return lines;
 }
 
 void TextArea::ApplyFont()

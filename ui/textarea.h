@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace veltrix::ui {
 
@@ -55,6 +57,13 @@ public:
     // wider than the area it scrolls sideways, and this line shows below it
     // (and is the area's accessible description) meanwhile.
     void SetUnwrappedNote(const QString &note);
+
+    // Marks lines (counted from 0) that were not read as meant: a sign in a
+    // margin beside the text and a wavy underline. The marks before go; a
+    // new text has none.
+    void MarkLines(const std::vector<std::size_t> &lines);
+    // The lines marked, counted from 0.
+    std::vector<std::size_t> MarkedLines() const;
     bool Sideways() const { return sideways_; }
 
     // Replaces the text, or adds lines by the add-a-line rule, a piece at a

@@ -225,6 +225,44 @@ private slots:
         QCOMPARE(form.Fx, 7.0);
     }
 
+    // Lines not read as three numbers: the report takes them as before; each
+    // is marked in the input area and listed in the working.
+    void badLinesMarkedAndListed_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QList<int>>("marked"); // counted from 0
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("good lines") << "1,2,3\n 4, 5,\t6 \r\n\n-1e3,0x10,.5\n"
+                                    << QList<int>{} << "";
+        QTest::newRow("each fault")
+            << "1,2,3\nabc\n4;5;6\n\n1.5, 2.5 ,3.5\n1,2,3,4\n1e-999,1,1\n1,2\n"
+            << QList<int>{1, 2, 4, 5, 6, 7}
+            << "第 2 行 'abc' 读作 (0, 0, 0)\n第 3 行 '4;5;6' 读作 (4, 0, 0)\n"
+               "第 5 行 '1.5, 2.5 ,3.5' 读作 (1.5, 2.5, 0)\n第 6 行 '1,2,3,4' 读作 (1, 2, 3)\n"
+               "第 7 行 '1e-999,1,1' 读作 (0, 1, 1)\n第 8 行 '1,2' 读作 (1, 2, 0)";
+    }
+    void badLinesMarkedAndListed()
+    {
+        QFETCH(QString, input);
+        QFETCH(QList<int>, marked);
+        QFETCH(QString, listed);
+        TFrmFTotal form;
+        BoxRecorder recorder;
+        SetMemo(&form, "MemoInput", input);
+        Click(&form, "BtnCalc");
+        auto *area = form.findChild<ui::TextArea *>("MemoInput");
+        QList<int> lines;
+        for (const std::size_t line : area->MarkedLines())
+            lines.append(static_cast<int>(line));
+        QCOMPARE(lines, marked);
+        const QStringList working = form.Graph()->Log().Entries().front().split(u'\n');
+        QStringList notes;
+        for (const QString &line : working)
+            if (line.startsWith(u"第 "_qs))
+                notes.append(line);
+        QCOMPARE(notes.join(u'\n'), listed);
+    }
+
     void faultKeepsTheLinesBeforeIt()
     {
         TFrmFTotal form;
