@@ -113,6 +113,7 @@ TFrmFTotal::TFrmFTotal(QWidget *parent)
     ui::Connect(BtnSave, &QPushButton::clicked, this, &F::BtnSaveClick);
     ui::Connect(BtnLoad, &QPushButton::clicked, this, &F::BtnLoadClick);
     SetUpLanguage(kCaptions, BtnChinese, BtnEnglish);
+    SetUnwrappedNotes(UiLanguage::Chinese); // as the designs, in Chinese first
 }
 
 void TFrmFTotal::CaptionsApplied(UiLanguage language)
@@ -122,12 +123,17 @@ void TFrmFTotal::CaptionsApplied(UiLanguage language)
     MemoResult->SetText(QString());
     MemoResult->AddLine(language == UiLanguage::English ? QStringLiteral("Ready")
                                                         : QStringLiteral("就绪"));
+    SetUnwrappedNotes(language);
+    ReportLanguage = static_cast<int>(language);
+}
+
+void TFrmFTotal::SetUnwrappedNotes(UiLanguage language)
+{
     for (ui::TextArea *area : {MemoInput, MemoResult})
         area->SetUnwrappedNote(
             language == UiLanguage::English
                 ? QStringLiteral("Over 100000 lines: not wrapped, scroll sideways")
                 : QStringLiteral("超过 100000 行：不换行，可左右滚动"));
-    ReportLanguage = static_cast<int>(language);
 }
 
 void TFrmFTotal::BtnClearInputClick()

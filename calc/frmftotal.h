@@ -57,6 +57,8 @@ private:
     // "就绪" or "Ready", and the report follows the language.
     void CaptionsApplied(UiLanguage language) override;
     void WriteReport(UiLanguage language);
+    // The line below a text area whose long text is not wrapped.
+    void SetUnwrappedNotes(UiLanguage language);
     // Shows the file dialog (built at its first showing), proposing the name
     // last chosen in it; returns the name chosen now, or an empty text when
     // the user cancels.
