@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -49,12 +50,26 @@ public:
                     const QTextFormat & /*format*/) override
     {
         const QSize size = picture_->size();
+        // The widget is recorded first and the recording replayed: painting
+        // a widget with its children straight onto the page leaves the
+        // page's painter clipped to what the children did not cover, which
+        // hid the text after the picture. A recording keeps the vectors.
+        QPicture recording;
+        {
+            QPainter recorder(&recording);
+            picture_->render(&recorder, QPoint(), QRegion(),
+                             QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
         painter->save();
         painter->translate(rect.topLeft());
         painter->scale(rect.width() / std::max(1, size.width()),
                        rect.height() / std::max(1, size.height()));
-        picture_->render(painter, QPoint(), QRegion(),
-                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        // Replaying scales a recording to the page's resolution; the
+        // widget's pixels are already mapped to the page above.
+        const QPaintDevice *page = painter->device();
+        painter->scale(qreal(recording.logicalDpiX()) / page->logicalDpiX(),
+                       qreal(recording.logicalDpiY()) / page->logicalDpiY());
+        painter->drawPicture(0, 0, recording);
         painter->restore();
     }
 

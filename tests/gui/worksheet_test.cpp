@@ -18,9 +18,11 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -218,6 +220,45 @@ private slots:
         QVERIFY(status->text().endsWith(path));
         QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(status);
         QVERIFY(heard->text(QAccessible::Name).contains(path));
+    }
+
+    // The working is seen on the page, not only in its text: painting the
+    // picture (two charts side by side) must leave the page's painting as it
+    // was. The first word of the working, found by its box, has ink under it.
+    void WorkingSeenAfterPicture()
+    {
+        std::unique_ptr<ui::Form> form =
+            Opened<TFrmCalcAcc>({"EditA=2", "EditV0=1", "EditT=3", "BtnCalcV", "BtnCalcXt"}, true);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+        ui::GraphPanel *panel = form->Graph()->Panel();
+        ui::Application::RunHandler(
+            [&] { panel->ExportWorksheet(path, ui::WorksheetExport::Format::Pdf); });
+        const Worksheet sheet = panel->MakeWorksheet();
+        const QString first = sheet.working.first().split(u'\n').first().split(u' ').first();
+        const QString boxes =
+            Run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                 QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+        const QRegularExpressionMatch word =
+            QRegularExpression(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                              "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">") +
+                               QRegularExpression::escape(first) + QStringLiteral("</word>"))
+                .match(boxes);
+        QVERIFY2(word.hasMatch(), qPrintable(first));
+        Run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
+             QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+             QStringLiteral("-gray"), QStringLiteral("-png"), path, dir.filePath("page")});
+        const QImage page1(dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page1.isNull());
+        const QRect box(QPoint(int(word.captured(1).toDouble()), int(word.captured(2).toDouble())),
+                        QPoint(int(word.captured(3).toDouble()), int(word.captured(4).toDouble())));
+        int ink = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                ink += page1.valid(x, y) && qGray(page1.pixel(x, y)) < 128;
+        QVERIFY2(ink > 0, qPrintable(first));
     }
 
     // The HTML of the force composition reads as XML, holds one SVG picture,
