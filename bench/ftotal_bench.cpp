@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,15 +37,16 @@ using veltrix::TFrmFTotal;
 using veltrix::ui::TextArea;
 
 // A file of `forces` lines like "-123.456789,987.654321,42.5", CR LF ended,
-// always the same for the same count.
-QString ListFile(std::int64_t forces)
+// always the same for the same count. With `mostlyBad`, nine lines in ten
+// are not three numbers ("-123.456789;987.654321;42.5", "abc", four values).
+QString ListFile(std::int64_t forces, bool mostlyBad = false)
 {
     static QTemporaryDir dir;
-    static std::map<std::int64_t, QString> files;
-    QString &path = files[forces];
+    static std::map<std::pair<std::int64_t, bool>, QString> files;
+    QString &path = files[{forces, mostlyBad}];
     if (!path.isEmpty())
         return path;
-    path = dir.filePath(QStringLiteral("forces-%1.txt").arg(forces));
+    path = dir.filePath(QStringLiteral("forces-%1%2.txt").arg(forces).arg(mostlyBad ? "-bad" : ""));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("Cannot write %s", qPrintable(path));
@@ -67,7 +70,25 @@ QString ListFile(std::int64_t forces)
         const int n = std::snprintf(line, sizeof line, "%s%u.%06u,%s%u.%06u,%u.5\r\n",
                                     a & 1 ? "-" : "", a % 1000, next() % 1000000, b & 1 ? "-" : "",
                                     b % 1000, next() % 1000000, c % 100);
-        text.append(line, static_cast<std::size_t>(n));
+        const std::size_t length = static_cast<std::size_t>(n);
+        switch (mostlyBad ? i % 10 : 0) {
+        case 0:
+            break;
+        case 1:
+        case 2:
+        case 3:
+            std::replace(line, line + length, ',', ';');
+            break;
+        case 4:
+        case 5:
+        case 6:
+            std::strcpy(line, "abc\r\n");
+            break;
+        default:
+            std::strcpy(line + length - 2, ",1\r\n");
+            break;
+        }
+        text.append(line);
         if (text.size() > (std::size_t(1) << 20))
             flush();
     }
@@ -228,12 +249,13 @@ void BM_LoadLargeList(benchmark::State &state)
 }
 
 // The load button with 1,000,000 forces, then the calculate button, in
-// either language (0 Chinese, 1 English), once each: the time until the
-// text is shown, then until the process is idle, the processor time it
-// used in between and its resident memory once idle.
+// either language (0 Chinese, 1 English), with good lines or mostly bad
+// ones (0, 1), once each: the time until the text is shown, then until the
+// process is idle, the processor time it used in between and its resident
+// memory once idle.
 void BM_LoadReportUntilIdle(benchmark::State &state)
 {
-    const QString path = ListFile(1'000'000);
+    const QString path = ListFile(1'000'000, state.range(1) == 1);
     auto form = ShownDialog();
     if (state.range(0) == 1)
         form->SetEnglishCaptions();
@@ -258,20 +280,29 @@ void BM_LoadReportUntilIdle(benchmark::State &state)
         state.counters["report_idle_MB"] = reported.residentMB;
     }
     state.counters["wrapped"] = Area(*form, "MemoResult")->wrapMode() != TextArea::WrapNone;
+    state.counters["marked_lines"] = static_cast<double>(input->MarkedLines().size());
 }
 
 // Typing in the middle of a list of about 100 MB: a digit a key, each
-// shown; the time and the processor time a key takes.
+// shown; the time and the processor time a key takes. With range(1) = 1 the
+// list starts with a Chinese line, and each key is followed by what a
+// screen reader asks on a caret move: the caret's offset and its line.
 void BM_TypeInLargeList(benchmark::State &state)
 {
+    const bool reader = state.range(1) == 1;
     auto form = ShownDialog();
     TextArea *input = Area(*form, "MemoInput");
     input->LoadFromFile(ListFile(state.range(0)));
     QApplication::processEvents();
+    if (reader) {
+        input->SendScintilla(TextArea::SCI_INSERTTEXT, 0UL, "中文\n");
+        QApplication::processEvents();
+    }
     UntilIdle(30);
     input->setFocus();
     input->SendScintilla(TextArea::SCI_GOTOPOS, static_cast<unsigned long>(input->length() / 2));
     QApplication::processEvents();
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(input)->textInterface();
     const double cpu = CpuSeconds();
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
@@ -279,6 +310,12 @@ void BM_TypeInLargeList(benchmark::State &state)
         QApplication::sendEvent(input, &press);
         QApplication::sendEvent(input, &release);
         QApplication::processEvents();
+        if (reader) {
+            int start = 0;
+            int end = 0;
+            benchmark::DoNotOptimize(text->textAtOffset(text->cursorPosition(),
+                                                        QAccessible::LineBoundary, &start, &end));
+        }
     }
     state.counters["text_MB"] = static_cast<double>(input->length()) / 1e6;
     state.counters["cpu_ms_per_key"] =
@@ -344,13 +381,15 @@ BENCHMARK(BM_LoadCalcShow)
     ->MinTime(2.0);
 BENCHMARK(BM_LoadLargeList)->Arg(7'500'000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_LoadReportUntilIdle)
-    ->Arg(0)
-    ->Arg(1)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
 BENCHMARK(BM_TypeInLargeList)
-    ->Arg(3'500'000)
+    ->Args({3'500'000, 0})
+    ->Args({3'500'000, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(200);

@@ -33,6 +33,7 @@ void LineWidths::Reset()
 {
     line_ = 0;
     widest_ = 0;
+    ascii_only_ = true;
 }
 
 qreal LineWidths::Widest() const
@@ -72,6 +73,7 @@ void LineWidths::Add(QByteArrayView utf8)
             ++p;
             continue;
         }
+        ascii_only_ = false;
         if (b < 0xC0) { // a stray continuation byte
             ++p;
             continue;

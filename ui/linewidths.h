@@ -23,6 +23,8 @@ public:
     qreal Widest() const;
     // Starts again with no line.
     void Reset();
+    // Whether every character since the start was ASCII.
+    bool Ascii() const { return ascii_only_; }
 
 private:
     // Widths are counted in 1/64 pixel, in whole numbers.
@@ -35,6 +37,7 @@ private:
     std::unordered_map<char32_t, qint64> others_;
     qint64 line_ = 0;   // the line going on
     qint64 widest_ = 0; // of the lines ended
+    bool ascii_only_ = true;
 };
 
 } // namespace veltrix::ui

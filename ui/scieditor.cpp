@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 
@@ -24,6 +25,14 @@ namespace veltrix::ui {
 namespace {
 
 using Sci = QsciScintillaBase;
+
+constexpr unsigned long kCharacters = Sci::SC_LINECHARACTERINDEX_UTF32;
+
+void KeepLineCharacters(const QsciScintillaBase &editor)
+{
+    if (!(editor.SendScintilla(Sci::SCI_GETLINECHARACTERINDEX) & kCharacters))
+        editor.SendScintilla(Sci::SCI_ALLOCATELINECHARACTERINDEX, kCharacters);
+}
 
 } // namespace
 
@@ -100,6 +109,37 @@ void SciEditor::Show(std::unique_ptr<Loader> loader)
     loader->loader_ = nullptr; // the loader went with its document
     editor_.SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL, document);
     editor_.SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, document);
+}
+
+long SciEditor::OffsetOf(long position, bool ascii) const
+{
+    position = std::clamp(position, 0L, editor_.SendScintilla(Sci::SCI_GETLENGTH));
+    if (ascii)
+        return position;
+    KeepLineCharacters(editor_);
+    const auto line = static_cast<unsigned long>(
+        editor_.SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+    const long start = editor_.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    return editor_.SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, long{kCharacters}) +
+           editor_.SendScintilla(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(start),
+                                 position);
+}
+
+long SciEditor::PositionOf(long offset, bool ascii) const
+{
+    const long length = editor_.SendScintilla(Sci::SCI_GETLENGTH);
+    if (ascii)
+        return std::clamp(offset, 0L, length);
+    if (offset >= OffsetOf(length, false))
+        return length;
+    if (offset <= 0)
+        return 0;
+    const auto line = static_cast<unsigned long>(editor_.SendScintilla(
+        Sci::SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(offset), long{kCharacters}));
+    const long start = editor_.SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    return editor_.SendScintilla(
+        Sci::SCI_POSITIONRELATIVE, static_cast<unsigned long>(start),
+        offset - editor_.SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, long{kCharacters}));
 }
 
 } // namespace veltrix::ui

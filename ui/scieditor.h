@@ -55,6 +55,15 @@ public:
     // Shows the loader's document in place of the shown one, which goes.
     void Show(std::unique_ptr<Loader> loader);
 
+    // Character offsets (as screen readers count them) of byte positions in
+    // the shown text, and back, without walking the text from its start as
+    // the editor's own screen-reader support does. `ascii` tells that the
+    // text is all ASCII, where the two are the same; otherwise the editor's
+    // record of where each line starts in characters is made on first use
+    // and kept up with the text.
+    long OffsetOf(long position, bool ascii) const;
+    long PositionOf(long offset, bool ascii) const;
+
 private:
     QsciScintillaBase &editor_;
     void *firstDocument_;

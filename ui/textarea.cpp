@@ -3,11 +3,13 @@
 #include "core/textfilereader.h"
 #include "core/textfilewriter.h"
 #include "ui/longwork.h"
+#include "ui/textareaaccessible.h"
 #include "ui/textbuilder.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -37,6 +39,12 @@ constexpr qsizetype kInPlaceBytes = qsizetype(1) << 20;
 // some tens of microseconds, which keeps a core busy for a minute and takes
 // hundreds of megabytes for a million lines.
 constexpr long kWrapLines = 100000;
+// A text of more bytes is quiet (SetQuiet()); it is no more below half that.
+constexpr long kQuietBytes = long{4} << 20;
+// The notices a quiet text sends: a notice goes out when it has any of these
+// bits, and the one after a change has the bit of who made it as well.
+constexpr unsigned long kQuietMask =
+    QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
 
 } // namespace
 
@@ -83,6 +91,8 @@ TextArea::TextArea(QWidget *parent)
     setAnnotationDisplay(AnnotationHidden);
     ApplyFont();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &TextArea::Modified);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TextArea::CaretMoved);
+    TextAreaAccessible::Install();
 }
 
 TextArea::~TextArea() = default;
@@ -234,24 +244,123 @@ void TextArea::Modified(int position, int type, const char * /*text*/, int lengt
 {
     if (fill_)
         return;
+    if (quiet_) {
+        ChangeComing(position, type, length);
+        return;
+    }
     if (!(type & SC_MOD_INSERTTEXT)) {
         if (linesAdded != 0) // fewer lines may wrap again
             UpdateWrap();
         return;
     }
-    // The lines the typed or pasted text touches, read where they are: the
-    // whole text in one piece would move the editor's gap to its end.
-    const long first = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
-    const long last = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position) +
-                                                              static_cast<unsigned long>(length));
-    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
-    const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last));
-    const auto *lines = reinterpret_cast<const char *>( // NOLINT(performance-no-int-to-ptr)
-        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
-    widths_.Add("\n");
-    widths_.Add(QByteArrayView(lines, end - start));
-    widths_.Add("\n");
+    MeasureLines(position, position + length);
     UpdateWrap();
+    if (SendScintilla(SCI_GETLENGTH) > kQuietBytes)
+        SetQuiet(true);
+}
+
+QByteArrayView TextArea::Bytes(long start, long end) const
+{
+    // Read where they are: the whole text in one piece would move the
+    // editor's gap to its end.
+    const auto *bytes = reinterpret_cast<const char *>( // NOLINT(performance-no-int-to-ptr)
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    return {bytes, end - start};
+}
+
+void TextArea::MeasureLines(long start, long end)
+{
+    const auto lineOf = [this](long position) {
+        return static_cast<unsigned long>(
+            SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+    };
+    widths_.Add("\n");
+    widths_.Add(Bytes(SendScintilla(SCI_POSITIONFROMLINE, lineOf(start)),
+                      SendScintilla(SCI_GETLINEENDPOSITION, lineOf(end))));
+    widths_.Add("\n");
+}
+
+void TextArea::ChangeComing(int position, int type, int length)
+{
+    if (type & SC_MOD_BEFOREINSERT) {
+        // The text comes after the notice: the places inserted into so far
+        // move along, and this one is read once the text is there.
+        for (auto &[start, end] : inserted_) {
+            if (position <= start)
+                start += length;
+            if (position <= end)
+                end += length;
+        }
+        inserted_.emplace_back(position, position + length);
+    } else if (type & SC_MOD_BEFOREDELETE) {
+        const long cut = long{position} + length;
+        const auto after = [&](long at) {
+            return at <= position ? at : std::max(at - length, long{position});
+        };
+        for (auto &[start, end] : inserted_) {
+            start = after(start);
+            end = after(end);
+        }
+        std::erase_if(inserted_, [](const auto &range) { return range.first == range.second; });
+        if (QAccessible::isActive()) {
+            const QString removed = length <= kAccessibleTextChange
+                                        ? QString::fromUtf8(Bytes(position, cut))
+                                        : QString();
+            QAccessibleTextRemoveEvent event(this, static_cast<int>(OffsetOf(position)), removed);
+            QAccessible::updateAccessibility(&event);
+        }
+    } else {
+        return;
+    }
+    if (!changePending_) {
+        changePending_ = true;
+        QTimer::singleShot(0, this, &TextArea::ChangeMade);
+    }
+}
+
+void TextArea::ChangeMade()
+{
+    changePending_ = false;
+    std::vector<std::pair<long, long>> inserted;
+    inserted.swap(inserted_);
+    if (!quiet_ || fill_)
+        return;
+    const long length = SendScintilla(SCI_GETLENGTH);
+    for (auto [start, end] : inserted) {
+        end = std::min(end, length);
+        start = std::min(start, end);
+        MeasureLines(start, end);
+        if (QAccessible::isActive()) {
+            const QString text = end - start <= kAccessibleTextChange
+                                     ? QString::fromUtf8(Bytes(start, end))
+                                     : QString();
+            QAccessibleTextInsertEvent event(this, static_cast<int>(OffsetOf(start)), text);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    UpdateWrap();
+    emit textChanged();
+    if (length < kQuietBytes / 2)
+        SetQuiet(false);
+}
+
+void TextArea::SetQuiet(bool quiet)
+{
+    quiet_ = quiet;
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  quiet ? kQuietMask : static_cast<unsigned long>(SC_MODEVENTMASKALL));
+}
+
+void TextArea::CaretMoved()
+{
+    if (!QAccessible::isActive())
+        return;
+    const long offset = OffsetOf(SendScintilla(SCI_GETCURRENTPOS));
+    if (offset != caretOffset_) {
+        caretOffset_ = offset;
+        QAccessibleTextCursorEvent event(this, static_cast<int>(offset));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QByteArrayView TextArea::Utf8() const
@@ -468,7 +577,7 @@ void TextArea::EndFill(bool added)
     if (added)
         SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MODEVENTMASKALL));
+    SetQuiet(SendScintilla(SCI_GETLENGTH) > kQuietBytes);
     UpdateWrap();
     if (shownEnd) // the added lines in sight
         ShowEnd();

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace veltrix::ui {
@@ -66,6 +67,11 @@ public:
     std::vector<std::size_t> MarkedLines() const;
     bool Sideways() const { return sideways_; }
 
+    // Character offsets, as screen readers count them, of byte positions in
+    // the text, and back.
+    long OffsetOf(long position) const { return editor_.OffsetOf(position, widths_.Ascii()); }
+    long PositionOf(long offset) const { return editor_.PositionOf(offset, widths_.Ascii()); }
+
     // Replaces the text, or adds lines by the add-a-line rule, a piece at a
     // time; a filling destroyed before Commit() leaves the text as it was,
     // where it was in sight, with its caret and selection. Adding to a short
@@ -115,6 +121,23 @@ private:
 
     void ApplyFont();
     void Modified(int position, int type, const char *text, int length, int linesAdded);
+    // The bytes between two positions, read in place.
+    QByteArrayView Bytes(long start, long end) const;
+    // Goes through the lines from the one holding `start` to the one holding
+    // `end` for their widths.
+    void MeasureLines(long start, long end);
+    // A quiet text is told of its changes before they are made (see
+    // SetQuiet()); what depends on the changed text follows once the event
+    // that changed it is handled.
+    void ChangeComing(int position, int type, int length);
+    void ChangeMade();
+    // Quiet: no notice after each change of the text. The editor's
+    // screen-reader support counts, at each such notice, the characters
+    // from the start of the text up to the change: a quarter of a second a
+    // key in the middle of 100 MB. A large text is quiet, and the area tells
+    // screen readers of its changes itself.
+    void SetQuiet(bool quiet);
+    void CaretMoved();
     // Wraps lines at the width when some line may be wider than the area.
     void UpdateWrap();
     void SetWrap(bool wrap);
@@ -131,6 +154,11 @@ private:
     LineWidths widths_;
     QLabel *note_; // says that a long text is not wrapped
     bool sideways_ = false;
+    bool quiet_ = false;
+    bool changePending_ = false; // ChangeMade() to come
+    // Where text went in since, as byte positions from start to end.
+    std::vector<std::pair<long, long>> inserted_;
+    long caretOffset_ = -1;      // as screen readers were last told
     std::unique_ptr<Fill> fill_; // while a filling goes on
 };
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -201,6 +202,60 @@ private slots:
             QCOMPARE(area.accessibleDescription(), sideways ? u"not wrapped"_qs : QString());
             QVERIFY(area.verticalScrollBar()->isVisible());
         }
+    }
+
+    // A text of some megabytes, typed in and read by a screen reader: the
+    // area counts characters without walking the whole text, with Chinese
+    // before the place or without, and keeps its wrapping up to date when
+    // told of changes before they are made.
+    void largeTextTypedAndReadAloud_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Chinese first") << u"力,中,文\n"_qs;
+        QTest::newRow("ASCII only") << u"1,2,3\n"_qs;
+    }
+    void largeTextTypedAndReadAloud()
+    {
+        QFETCH(QString, first);
+        ui::TextArea area;
+        area.resize(417, 169);
+        area.show();
+        const QString text = first + Lines(100000, 300000);
+        area.SetText(text);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&area);
+        QAccessibleTextInterface *read = accessible->textInterface();
+        QCOMPARE(read->characterCount(), text.size());
+        const int line = static_cast<int>(text.indexOf(u"250000,"_qs));
+        read->setCursorPosition(line);
+        QCOMPARE(read->cursorPosition(), line);
+        QCOMPARE(area.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS),
+                 text.left(line).toUtf8().size());
+        int start = 0;
+        int end = 0;
+        QCOMPARE(read->textAtOffset(line + 3, QAccessible::LineBoundary, &start, &end),
+                 u"250000,250000,250000\n"_qs);
+        QCOMPARE(start, line);
+        QCOMPARE(end, line + 21);
+        QCOMPARE(read->textBeforeOffset(line, QAccessible::LineBoundary, &start, &end),
+                 u"249999,249999,249999\n"_qs);
+        QCOMPARE(read->text(0, 5), first.left(5));
+
+        area.setFocus();
+        QSignalSpy changed(&area, &QsciScintilla::textChanged);
+        QTest::keyClicks(&area, u"9"_qs);
+        QApplication::processEvents();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(area.Text().mid(line, 8), u"9250000,"_qs);
+        QCOMPARE(read->cursorPosition(), line + 1);
+        QVERIFY(!area.Sideways());
+        QApplication::clipboard()->setText(u"1234567890,"_qs.repeated(8));
+        QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        QVERIFY(area.Sideways()); // the pasted line is wider than the area
+        area.undo();
+        area.undo();
+        QCOMPARE(area.Text(), text);
+        QCOMPARE(read->characterCount(), text.size());
     }
 
     void typeUndoSelectCopyPasteAndTab()

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace veltrix::ui {
+
+class TextArea;
+
+// What screen readers see of a text area: its text, caret and selection,
+// and edits through them. Offsets are characters; each question costs
+// about a line of the text, whatever its length, where the editor's own
+// support counts the characters from the start of the text.
+class TextAreaAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit TextAreaAccessible(TextArea *area);
+
+    // Makes text areas answer with this class.
+    static void Install();
+
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int *startOffset, int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int *startOffset, int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString &text) override;
+    void replaceText(int startOffset, int endOffset, const QString &text) override;
+
+private:
+    TextArea *Area() const;
+    long Position(int offset) const;
+    int Offset(long position) const;
+    // The piece of text around `position` of a kind, as byte positions;
+    // false where there is none.
+    bool Piece(long position, QAccessible::TextBoundaryType type, long *start, long *end) const;
+    // The text between byte positions, with its offsets.
+    QString Range(long start, long end, int *startOffset, int *endOffset) const;
+};
+
+} // namespace veltrix::ui
