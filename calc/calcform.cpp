@@ -34,7 +34,7 @@ void CalcForm::BindValues(std::initializer_list<Binding> readOrder,
         if (!b.unit)
             qFatal("The value table of %s names no unit for %s", qPrintable(objectName()),
                    qPrintable(b.edit->objectName()));
-        boxes_.push_back({b.edit, b.value, &BoxUnit(b.unit)});
+        boxes_.push_back({b.edit, b.value, &BoxUnit(b.unit), false, std::nullopt});
     }
     writeOrder_.assign(writeOrder.size() ? writeOrder : readOrder);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {

@@ -283,25 +283,11 @@ void TextArea::MeasureLines(long start, long end)
 void TextArea::ChangeComing(int position, int type, int length)
 {
     if (type & SC_MOD_BEFOREINSERT) {
-        // The text comes after the notice: the places inserted into so far
-        // move along, and this one is read once the text is there.
-        for (auto &[start, end] : inserted_) {
-            if (position <= start)
-                start += length;
-            if (position <= end)
-                end += length;
-        }
-        inserted_.emplace_back(position, position + length);
+        // The text comes after the notice: it is read once it is there.
+        inserted_.Inserting(position, length);
     } else if (type & SC_MOD_BEFOREDELETE) {
         const long cut = long{position} + length;
-        const auto after = [&](long at) {
-            return at <= position ? at : std::max(at - length, long{position});
-        };
-        for (auto &[start, end] : inserted_) {
-            start = after(start);
-            end = after(end);
-        }
-        std::erase_if(inserted_, [](const auto &range) { return range.first == range.second; });
+        inserted_.Deleting(position, length);
         if (QAccessible::isActive()) {
             const QString removed = length <= kAccessibleTextChange
                                         ? QString::fromUtf8(Bytes(position, cut))
@@ -321,14 +307,11 @@ void TextArea::ChangeComing(int position, int type, int length)
 void TextArea::ChangeMade()
 {
     changePending_ = false;
-    std::vector<std::pair<long, long>> inserted;
-    inserted.swap(inserted_);
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const std::vector<InsertedRanges::Range> inserted = inserted_.Take(length);
     if (!quiet_ || fill_)
         return;
-    const long length = SendScintilla(SCI_GETLENGTH);
-    for (auto [start, end] : inserted) {
-        end = std::min(end, length);
-        start = std::min(start, end);
+    for (const auto &[start, end] : inserted) {
         MeasureLines(start, end);
         if (QAccessible::isActive()) {
             const QString text = end - start <= kAccessibleTextChange

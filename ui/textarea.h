@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/insertedranges.h"
 #include "ui/linewidths.h"
 #include "ui/scieditor.h"
 
@@ -12,7 +13,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace veltrix::ui {
@@ -156,8 +156,7 @@ private:
     bool sideways_ = false;
     bool quiet_ = false;
     bool changePending_ = false; // ChangeMade() to come
-    // Where text went in since, as byte positions from start to end.
-    std::vector<std::pair<long, long>> inserted_;
+    InsertedRanges inserted_;    // into a quiet text, till ChangeMade()
     long caretOffset_ = -1;      // as screen readers were last told
     std::unique_ptr<Fill> fill_; // while a filling goes on
 };

@@ -258,6 +258,44 @@ private slots:
         QCOMPARE(read->characterCount(), text.size());
     }
 
+    // The places text went into a quiet text move along with the changes
+    // told after them: "+at,length" inserts, "-at,length" deletes.
+    void insertedRangesFollowLaterChanges_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<long>("length");
+        QTest::addColumn<QString>("ranges");
+        QTest::newRow("insert before") << QStringList{"+10,3", "+5,2"} << 100L << "12-15 5-7";
+        QTest::newRow("typed on") << QStringList{"+10,3", "+13,1"} << 100L << "10-14 13-14";
+        QTest::newRow("insert after") << QStringList{"+10,3", "+20,1"} << 100L << "10-13 20-21";
+        QTest::newRow("delete before") << QStringList{"+10,5", "-2,3"} << 100L << "7-12";
+        QTest::newRow("delete its end") << QStringList{"+10,5", "-12,10"} << 100L << "10-12";
+        QTest::newRow("delete its start") << QStringList{"+10,5", "-8,4"} << 100L << "8-11";
+        QTest::newRow("delete it all") << QStringList{"+10,5", "-0,20"} << 100L << "";
+        QTest::newRow("within the text") << QStringList{"+10,5"} << 12L << "10-12";
+    }
+    void insertedRangesFollowLaterChanges()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(long, length);
+        QFETCH(QString, ranges);
+        ui::InsertedRanges inserted;
+        for (const QString &change : changes) {
+            const QStringList numbers = change.mid(1).split(u',');
+            const long at = numbers.at(0).toLong();
+            const long count = numbers.at(1).toLong();
+            if (change.startsWith(u'+'))
+                inserted.Inserting(at, count);
+            else
+                inserted.Deleting(at, count);
+        }
+        QStringList taken;
+        for (const auto &[start, end] : inserted.Take(length))
+            taken.append(QStringLiteral("%1-%2").arg(start).arg(end));
+        QCOMPARE(taken.join(u' '), ranges);
+        QVERIFY(inserted.Take(length).empty());
+    }
+
     void typeUndoSelectCopyPasteAndTab()
     {
         TFrmFTotal form;
