@@ -75,8 +75,7 @@ Motion FallMotion(const FallValues &v)
         return {};
     double landing = 0;
     try {
-        // The time to the ground, as the time button computes it.
-        landing = Sqrt(Ext(2) * v.H0 / v.G);
+        landing = FallLanding(v);
     } catch (const ArithmeticError &) {
         return {};
     }
@@ -93,14 +92,12 @@ Motion UpMotion(const UpValues &v)
         return {};
     double landing = 0;
     try {
-        // The later time at which the height is 0.
-        const double discriminant = Store(Ext(v.V0) * v.V0 + Ext(2) * v.G * v.H0);
-        if (discriminant < 0)
-            return {};
-        landing = Store((Ext(v.V0) + Sqrt(discriminant)) / v.G);
+        landing = UpLanding(v);
     } catch (const ArithmeticError &) {
         return {};
     }
+    if (std::isnan(landing))
+        return {};
     return Motion(landing, {true}, [v](double t) {
         const double height = Store((Ext(v.V0) * t + v.H0) - Ext(0.5) * v.G * t * t);
         const double speed = Store(Ext(v.V0) - Ext(v.G) * t);
@@ -116,12 +113,12 @@ Motion ThrowMotion(const ThrowValues &v)
     double vy = 0;
     double landing = 0;
     try {
-        // The start velocities and the flight time, as their buttons compute them.
-        vx = Store(Ext(Cos(v.A)) * v.V0);
-        vy = Store(Ext(Sin(v.A)) * v.V0);
+        const Launch launch = ThrowLaunch(v);
+        vx = launch.vx;
+        vy = launch.vy;
         if (!std::isfinite(vx) || !(vy > 0))
             return {};
-        landing = Store(Ext(2) * vy / v.G);
+        landing = launch.Landing(v.G);
     } catch (const ArithmeticError &) {
         return {};
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace veltrix::graph {
 namespace {
@@ -189,8 +190,7 @@ Graph FallGraph(const FallValues &v, UiLanguage language, QChar separator)
     return MakeGraph(
         [&](QStringList &notes) {
             Marker marker(language, separator, notes);
-            // The time to the ground, as the time button computes it.
-            const double landing = Sqrt(Ext(2) * v.H0 / v.G);
+            const double landing = FallLanding(v);
             auto height = [&](double t) { return Store(Ext(v.H0) - Ext(0.5) * v.G * t * t); };
             Plot plot = TimePlot(language, "高度–时间", "height–time", "高度 y (m)", "height y (m)",
                                  "y = H0 − G·t²/2");
@@ -224,16 +224,14 @@ Graph UpGraph(const UpValues &v, UiLanguage language, QChar separator)
         return NothingToDraw(Reason::NotFinite, language, bad);
     if (!(v.G > 0))
         return NothingToDraw(Reason::GravityNotAbove0, language);
-    // The later time at which the height is 0.
     double landing = 0;
     try {
-        const double discriminant = Store(Ext(v.V0) * v.V0 + Ext(2) * v.G * v.H0);
-        if (discriminant < 0)
-            return NothingToDraw(Reason::NeverLands, language);
-        landing = Store((Ext(v.V0) + Sqrt(discriminant)) / v.G);
+        landing = UpLanding(v);
     } catch (const ArithmeticError &) {
         return NothingToDraw(Reason::TooLarge, language);
     }
+    if (std::isnan(landing))
+        return NothingToDraw(Reason::NeverLands, language);
     if (!(landing > 0))
         return NothingToDraw(v.H0 < 0 ? Reason::NeverLands : Reason::NoFlight, language);
     return MakeGraph(
@@ -301,14 +299,14 @@ Graph ThrowGraph(const ThrowValues &v, UiLanguage language, QChar separator)
     double vy = 0;
     double landing = 0;
     try {
-        // The start velocities and the flight time, as their buttons compute them.
-        vx = Store(Ext(Cos(v.A)) * v.V0);
-        vy = Store(Ext(Sin(v.A)) * v.V0);
+        const Launch launch = ThrowLaunch(v);
+        vx = launch.vx;
+        vy = launch.vy;
         if (!std::isfinite(vx) || !std::isfinite(vy))
             return NothingToDraw(Reason::TooLarge, language);
         if (!(vy > 0))
             return NothingToDraw(Reason::NoFlight, language);
-        landing = Store(Ext(2) * vy / v.G);
+        landing = launch.Landing(v.G);
     } catch (const ArithmeticError &) {
         return NothingToDraw(Reason::TooLarge, language);
     }
@@ -350,6 +348,29 @@ Graph ThrowGraph(const ThrowValues &v, UiLanguage language, QChar separator)
             return std::vector<Plot>{path};
         },
         language, separator);
+}
+
+double FallLanding(const FallValues &v)
+{
+    return Sqrt(Ext(2) * v.H0 / v.G);
+}
+
+double UpLanding(const UpValues &v)
+{
+    const double discriminant = Store(Ext(v.V0) * v.V0 + Ext(2) * v.G * v.H0);
+    if (discriminant < 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return Store((Ext(v.V0) + Sqrt(discriminant)) / v.G);
+}
+
+Launch ThrowLaunch(const ThrowValues &v)
+{
+    return {Store(Ext(Cos(v.A)) * v.V0), Store(Ext(Sin(v.A)) * v.V0)};
+}
+
+double Launch::Landing(double g) const
+{
+    return Store(Ext(2) * vy / g);
 }
 
 } // namespace veltrix::graph

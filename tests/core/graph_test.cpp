@@ -319,9 +319,10 @@ TEST_P(MotionGraph, CurvesMarksAndReasons)
     }
     EXPECT_EQ(graph.notes, c.notes);
     // The description ends with the notes.
-    if (!c.notes.isEmpty())
+    if (!c.notes.isEmpty()) {
         EXPECT_TRUE(graph.description.endsWith(c.notes.join(u' ')))
             << graph.description.toStdString();
+    }
     if (c.plots.empty()) {
         EXPECT_EQ(graph.description, graph.reason);
         EXPECT_TRUE(c.make(kZh).reason.startsWith(QStringLiteral("无法绘图：")));
