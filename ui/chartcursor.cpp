@@ -12,7 +12,8 @@ namespace veltrix::ui {
 namespace {
 
 const QColor kCursorColour(230, 120, 0);
-constexpr double kDotRadius = 5;
+// A ring, so that a mark the moment reaches stays in sight inside it.
+constexpr double kDotRadius = 7;
 
 } // namespace
 
@@ -25,8 +26,8 @@ ChartCursor::ChartCursor(QChart *chart, QAbstractSeries *series, bool timeAcross
     QPen pen(kCursorColour, 1.5);
     pen.setCosmetic(true);
     line_->setPen(pen);
-    dot_->setPen(QPen(Qt::white, 1.5));
-    dot_->setBrush(kCursorColour);
+    dot_->setPen(QPen(kCursorColour, 2.5));
+    dot_->setBrush(Qt::NoBrush);
     // Over the curve and the marks, under the labels.
     line_->setZValue(8);
     dot_->setZValue(9);
