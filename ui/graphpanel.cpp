@@ -166,6 +166,8 @@ void GraphPanel::SetLanguage(UiLanguage language)
     working_->SetLanguage(language);
     time_->SetLanguage(language);
     headToTail_->setText(Text(language, "首尾相接", "Head to tail"));
+    if (!writtenTo_.isEmpty())
+        ShowStatus();
 }
 
 void GraphPanel::resizeEvent(QResizeEvent *event)
@@ -424,12 +426,17 @@ void GraphPanel::ExportWorksheet(const QString &path, WorksheetExport::Format fo
     const bool html = format == WorksheetExport::Format::Html;
     WorksheetExport::Write(sheet, sheet.picture ? PictureWidget() : nullptr,
                            html && sheet.picture ? PictureSvg() : QByteArray(), path, format);
-    const QString where = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    status_->setText(language_ == UiLanguage::English
-                         ? QStringLiteral("Worksheet written to %1").arg(where)
-                         : QStringLiteral("工作表已写入 %1").arg(where));
-    status_->setAccessibleName(status_->text());
+    writtenTo_ = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    ShowStatus();
     status_->show();
+}
+
+void GraphPanel::ShowStatus()
+{
+    status_->setText(language_ == UiLanguage::English
+                         ? QStringLiteral("Worksheet written to %1").arg(writtenTo_)
+                         : QStringLiteral("工作表已写入 %1").arg(writtenTo_));
+    status_->setAccessibleName(status_->text());
 }
 
 void GraphPanel::ExportWorksheetAs()

@@ -108,6 +108,8 @@ private:
     void ShowStep(int k);
     // Draws the forces again as the view chosen shows them.
     void DrawForces();
+    // Says where the last worksheet was written, in the panel's language.
+    void ShowStatus();
     // The picture's description followed by the moment's words.
     void DescribeMoment();
 
@@ -123,6 +125,7 @@ private:
     QPushButton *printButton_;
     WorkingList *working_;
     QLabel *status_; // where the last worksheet was written
+    QString writtenTo_;
     ChartPicture *chart_ = nullptr;
     VectorDrawing *vectors_ = nullptr;
     graph::Motion motion_;

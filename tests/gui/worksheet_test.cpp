@@ -220,6 +220,10 @@ private slots:
         QVERIFY(status->text().endsWith(path));
         QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(status);
         QVERIFY(heard->text(QAccessible::Name).contains(path));
+        // and says it again in the other language when the dialog switches.
+        Click(form.get(), english ? "BtnChinese" : "BtnEnglish");
+        QCOMPARE(status->text().startsWith(u"Worksheet written to"), !english);
+        QVERIFY(status->text().endsWith(path));
     }
 
     // The working is seen on the page, not only in its text: painting the
