@@ -47,7 +47,7 @@ public:
     {
         if (Agrees(box, curve, span))
             return Assignment(name, box, separator_);
-        const QString onCurve = Assignment(name, curve, separator_);
+        QString onCurve = Assignment(name, curve, separator_);
         notes_ << Text(language_, "框中的 %1 与曲线不符：%2曲线上为 %3。",
                        "The box %1 does not agree with the curve: %2 the curve gives %3.")
                       .arg(Assignment(name, box, separator_), where, onCurve);
