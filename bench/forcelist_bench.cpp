@@ -21,7 +21,7 @@ const std::string &ListText()
 {
     static const std::string text = [] {
         std::string s;
-        s.reserve(kForces * 40);
+        s.reserve(std::size_t{kForces} * 40);
         std::uint64_t state = 0x2545F4914F6CDD1DULL;
         auto next = [&state] {
             state = state * 6364136223846793005ULL + 1442695040888963407ULL;

@@ -13,8 +13,6 @@
 #include <ctime>
 #include <string>
 
-extern char **environ;
-
 namespace {
 
 long long NowNs()

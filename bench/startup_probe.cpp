@@ -23,12 +23,12 @@ namespace {
 // Once the event loop has handled the showing, the window is on screen.
 void ReportShownAndQuit(QApplication &app)
 {
-    QTimer::singleShot(0, &app, [&app] {
+    QTimer::singleShot(0, &app, [] {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
         std::fflush(stdout);
-        app.quit();
+        QCoreApplication::quit();
     });
 }
 
