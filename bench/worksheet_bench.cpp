@@ -78,6 +78,22 @@ void BM_LargeListWorksheet(benchmark::State &state)
     Export(state, *dialog.Graph()->Panel());
 }
 
+// The force composition holding 1,000 lines of 10,000 digits without a
+// break, each line of the list and of its report far wider than a page.
+void BM_LongLinesWorksheet(benchmark::State &state)
+{
+    veltrix::TFrmFTotal dialog;
+    dialog.show();
+    const QString line = QStringLiteral("1234567890").repeated(1000) + u'\n';
+    dialog.findChild<veltrix::ui::TextArea *>(QStringLiteral("MemoInput"))
+        ->SetText(line.repeated(1000));
+    dialog.findChild<veltrix::ui::TextArea *>(QStringLiteral("MemoResult"))
+        ->SetText(line.repeated(1000));
+    dialog.Graph()->Toggle();
+    QApplication::processEvents();
+    Export(state, *dialog.Graph()->Panel());
+}
+
 constexpr int kPdf = int(WorksheetExport::Format::Pdf);
 constexpr int kHtml = int(WorksheetExport::Format::Html);
 constexpr int kText = int(WorksheetExport::Format::Text);
@@ -99,6 +115,14 @@ BENCHMARK(BM_LargeListWorksheet)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+BENCHMARK(BM_LongLinesWorksheet)
+    ->ArgName("format")
+    ->Arg(kPdf)
+    ->Arg(kHtml)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 int main(int argc, char **argv)
 {

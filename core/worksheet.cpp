@@ -41,6 +41,42 @@ QString Worksheet::Footer(int page) const
                : QStringLiteral("%1 — 第 %2 页").arg(ProgramName()).arg(page);
 }
 
+namespace {
+
+QString CutLine(QStringView line)
+{
+    if (line.size() <= kWorksheetLineChars)
+        return line.toString();
+    qsizetype keep = kWorksheetLineChars;
+    if (line[keep - 1].isHighSurrogate()) // not half a character
+        --keep;
+    return line.first(keep).toString() + QChar(0x2026);
+}
+
+// Each line of a text of lines joined by '\n'.
+QString CutLines(const QString &text)
+{
+    if (text.size() <= kWorksheetLineChars)
+        return text;
+    QStringList lines;
+    for (const QStringView line : QStringView(text).split(u'\n'))
+        lines << CutLine(line);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+void Worksheet::CutLongLines()
+{
+    for (WorksheetBox &box : boxes)
+        box.text = CutLines(box.text);
+    for (WorksheetText &text : texts)
+        for (QString &line : text.lines)
+            line = CutLine(line);
+    for (QString &entry : working)
+        entry = CutLines(entry);
+}
+
 WorksheetText ShortenText(const QString &label, QByteArrayView utf8, qsizetype keep)
 {
     WorksheetText text{label, {}, 0};

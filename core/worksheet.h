@@ -48,10 +48,17 @@ struct Worksheet {
     QString ProgramName() const;
     // The footer of a page: the program's name and the page number.
     QString Footer(int page) const;
+    // Cuts every line longer than kWorksheetLineChars (of a box, a text
+    // area or the working) there, ending it with "…".
+    void CutLongLines();
 };
 
 // The number of lines of a text area a worksheet keeps.
 inline constexpr qsizetype kWorksheetLines = 1000;
+// The characters of a line a worksheet keeps: pages of one unbroken line
+// help no reader, and the time to lay a line out for print grows with the
+// square of its length (2,000 lines of 2,000 digits took two minutes).
+inline constexpr qsizetype kWorksheetLineChars = 200;
 
 // The first `keep` lines of a UTF-8 text and the count of the rest; a line
 // break at the very end starts no further line.

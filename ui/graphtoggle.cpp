@@ -111,6 +111,7 @@ Worksheet GraphToggle::MakeWorksheet() const
             rows.push_back(panel_->Working()->row(item));
     sheet.working = WorksheetWorking(log_.Entries(), rows);
     sheet.picture = bool(draw_);
+    sheet.CutLongLines();
     return sheet;
 }
 

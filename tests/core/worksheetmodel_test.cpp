@@ -34,6 +34,26 @@ TEST(WorksheetModel, ShortensTexts)
     }
 }
 
+// Lines over 200 characters are cut there with "…", wherever they stand;
+// a character of two UTF-16 units is not cut in half.
+TEST(WorksheetModel, LongLinesCut)
+{
+    const QString fits = QString(200, u'1');
+    const QString emoji = QStringLiteral("😀");
+    Worksheet sheet;
+    sheet.boxes = {{"V0", QString(40000, u'2')}, {"T", fits}};
+    sheet.texts = {{"List", {QString(300, u'2'), fits, QString(199, u'2') + emoji}, 3}};
+    sheet.working = {"use V0\n" + QString(201, u'2') + "\nV = 1"};
+    sheet.CutLongLines();
+    EXPECT_EQ(sheet.boxes[0].text, QString(200, u'2') + u'…');
+    EXPECT_EQ(sheet.boxes[1].text, fits);
+    EXPECT_EQ(sheet.texts[0].lines,
+              (QStringList{QString(200, u'2') + u'…', fits, QString(199, u'2') + u'…'}));
+    EXPECT_EQ(sheet.texts[0].more, 3);
+    EXPECT_EQ(sheet.working,
+              QStringList{"use V0\n" + QString(200, u'2') + QStringLiteral("…\nV = 1")});
+}
+
 TEST(WorksheetModel, WorkingOldestFirstSelectedOrAll)
 {
     const std::deque<QString> newestFirst{"c", "b", "a"};
