@@ -47,16 +47,6 @@ struct PointLabel {
     QGraphicsSimpleTextItem *item;
 };
 
-// A label too wide for the chart breaks after its commas.
-QString Fitted(const QString &label, const QFontMetrics &metrics, double width)
-{
-    if (metrics.horizontalAdvance(label) <= width)
-        return label;
-    QString broken = label;
-    broken.replace(QStringLiteral(", "), QStringLiteral(",\n"));
-    return broken;
-}
-
 // Fewer ticks when their labels would not fit side by side.
 void FitTicks(graph::Axis &axis, double pixels, bool across, QChar separator,
               const QFontMetrics &metrics)
@@ -179,7 +169,8 @@ QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &fo
         Attach(chart, arrow, x, y);
         labels->push_back(
             {at(plot.arrow[1]),
-             LabelItem(chart, Fitted(plot.arrowLabel, metrics, across), kArrowColour, font)});
+             LabelItem(chart, LabelPlacer::Fitted(plot.arrowLabel, QFontMetricsF(font), across),
+                       kArrowColour, font)});
     }
     auto *dots = new QScatterSeries;
     dots->setMarkerSize(8);
@@ -187,8 +178,10 @@ QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &fo
     dots->setBorderColor(kMarkColour);
     for (const graph::Mark &mark : plot.marks) {
         dots->append(at(mark.at));
-        labels->push_back({at(mark.at), LabelItem(chart, Fitted(mark.label, metrics, across),
-                                                  kMarkColour, font)});
+        labels->push_back(
+            {at(mark.at),
+             LabelItem(chart, LabelPlacer::Fitted(mark.label, QFontMetricsF(font), across),
+                       kMarkColour, font)});
     }
     Attach(chart, dots, x, y);
 

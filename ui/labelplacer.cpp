@@ -77,4 +77,13 @@ QRectF LabelPlacer::Place(QPointF anchor, QSizeF size)
     return chosen;
 }
 
+QString LabelPlacer::Fitted(const QString &label, const QFontMetricsF &metrics, double width)
+{
+    if (metrics.horizontalAdvance(label) <= width)
+        return label;
+    QString broken = label;
+    broken.replace(QStringLiteral(", "), QStringLiteral(",\n"));
+    return broken;
+}
+
 } // namespace veltrix::ui

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 #include <vector>
 
@@ -25,6 +27,9 @@ public:
     void Avoid(QLineF line, int weight = 1) { lines_.push_back({line, weight}); }
 
     QRectF Place(QPointF anchor, QSizeF size);
+
+    // A label wider than `width` breaks after its commas.
+    static QString Fitted(const QString &label, const QFontMetricsF &metrics, double width);
 
 private:
     int Cost(const QRectF &r) const;

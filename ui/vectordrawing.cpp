@@ -36,16 +36,6 @@ int Weight(Shape::Role role)
     return 1;
 }
 
-// A label too wide for its view breaks after its commas.
-QString Fitted(const QString &label, const QFontMetricsF &metrics, double width)
-{
-    if (metrics.horizontalAdvance(label) <= width)
-        return label;
-    QString broken = label;
-    broken.replace(QStringLiteral(", "), QStringLiteral(",\n"));
-    return broken;
-}
-
 QPen PenFor(Shape::Role role, std::size_t forceCount)
 {
     switch (role) {
@@ -206,7 +196,7 @@ void VectorDrawing::DrawView(QPainter &painter, const graph::View &view, QRectF 
             continue;
         const QPointF anchor =
             at(s.role == Shape::Role::Angle ? s.points[s.points.size() / 2] : s.points.back());
-        const QString label = Fitted(s.label, metrics, area.width() - 4);
+        const QString label = LabelPlacer::Fitted(s.label, metrics, area.width() - 4);
         const QRectF r = placer.Place(
             anchor,
             metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop, label).size() + QSizeF(2, 0));
