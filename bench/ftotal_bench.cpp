@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -260,24 +261,21 @@ void BM_LoadReportUntilIdle(benchmark::State &state)
     if (state.range(0) == 1)
         form->SetEnglishCaptions();
     TextArea *input = Area(*form, "MemoInput");
-    for (auto _ : state) {
+    // Runs a step, shows its text, then waits until the process is idle.
+    const auto measure = [&state](const std::string &stage, const std::function<void()> &step) {
         QElapsedTimer clock;
         clock.start();
-        input->LoadFromFile(path);
+        step();
         QApplication::processEvents();
-        state.counters["load_shown_s"] = static_cast<double>(clock.elapsed()) / 1e3;
-        const Idle loaded = UntilIdle();
-        state.counters["load_idle_after_s"] = loaded.afterS;
-        state.counters["load_cpu_after_s"] = loaded.cpuS;
-        state.counters["load_idle_MB"] = loaded.residentMB;
-        clock.restart();
-        form->BtnCalcClick();
-        QApplication::processEvents();
-        state.counters["report_shown_s"] = static_cast<double>(clock.elapsed()) / 1e3;
-        const Idle reported = UntilIdle();
-        state.counters["report_idle_after_s"] = reported.afterS;
-        state.counters["report_cpu_after_s"] = reported.cpuS;
-        state.counters["report_idle_MB"] = reported.residentMB;
+        state.counters[stage + "_shown_s"] = static_cast<double>(clock.elapsed()) / 1e3;
+        const Idle idle = UntilIdle();
+        state.counters[stage + "_idle_after_s"] = idle.afterS;
+        state.counters[stage + "_cpu_after_s"] = idle.cpuS;
+        state.counters[stage + "_idle_MB"] = idle.residentMB;
+    };
+    for (auto _ : state) {
+        measure("load", [&] { input->LoadFromFile(path); });
+        measure("report", [&] { form->BtnCalcClick(); });
     }
     state.counters["wrapped"] = Area(*form, "MemoResult")->wrapMode() != TextArea::WrapNone;
     state.counters["marked_lines"] = static_cast<double>(input->MarkedLines().size());
