@@ -41,8 +41,10 @@ constexpr qsizetype kInPlaceBytes = qsizetype(1) << 20;
 constexpr long kWrapLines = 100000;
 // A text of more bytes is quiet (SetQuiet()); it is no more below half that.
 constexpr long kQuietBytes = long{4} << 20;
-// The notices a quiet text sends: a notice goes out when it has any of these
-// bits, and the one after a change has the bit of who made it as well.
+// The notices a quiet text sends: those before a change. The editor sends a
+// notice that shares any bit with its mask, and the notice after a change
+// also bears the bit of who made it (the user, an undo), so the mask names
+// no such bit.
 constexpr unsigned long kQuietMask =
     QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
 
