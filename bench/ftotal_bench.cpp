@@ -4,6 +4,7 @@
 // longest time the event loop did not turn (longest_gap_ms) and the peak
 // memory of the process so far (peak_MB; run one benchmark alone for its
 // own peak).
+#include "bench/windowbench.h"
 #include "calc/frmftotal.h"
 #include "ui/application.h"
 #include "ui/textarea.h"
@@ -401,14 +402,5 @@ BENCHMARK(BM_QtSetPlainText)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    veltrix::ui::Application::Initialise();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return veltrix::bench::RunWindowBenchmarks(argc, argv);
 }

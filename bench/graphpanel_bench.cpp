@@ -1,6 +1,7 @@
 // Showing a dialog's graph panel the first time, as the user's first press of
 // 图示/Graph does: the panel made, drawn and painted. The first run of the
 // program also loads the chart code; each dialog is measured on its own.
+#include "bench/windowbench.h"
 #include "calc/frmcalc3dforce.h"
 #include "calc/frmcalcacc.h"
 #include "calc/frmcalcdec.h"
@@ -64,26 +65,19 @@ BENCHMARK(BM_RedrawAcc)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    veltrix::ui::Application::Initialise();
-    // The very first showing in the process, chart code cold.
-    {
-        veltrix::TFrmCalcAcc dialog;
-        dialog.show();
-        QApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        dialog.Graph()->Toggle();
-        dialog.Graph()->Panel()->repaint();
-        QApplication::processEvents();
-        std::printf("First panel of the process: %.1f ms\n", double(timer.nsecsElapsed()) / 1e6);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return veltrix::bench::RunWindowBenchmarks(argc, argv, [] {
+        // The very first showing in the process, chart code cold.
+        {
+            veltrix::TFrmCalcAcc dialog;
+            dialog.show();
+            QApplication::processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            dialog.Graph()->Toggle();
+            dialog.Graph()->Panel()->repaint();
+            QApplication::processEvents();
+            std::printf("First panel of the process: %.1f ms\n",
+                        double(timer.nsecsElapsed()) / 1e6);
+        }
+    });
 }

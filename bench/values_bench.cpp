@@ -3,6 +3,7 @@
 // units, and a whole press of the inclined throw with plain numbers and with
 // an expression in each of its twelve boxes (offscreen), which must stay
 // well under a frame (16 ms).
+#include "bench/windowbench.h"
 #include "calc/frmcalcthrow.h"
 #include "core/numbertext.h"
 #include "core/units.h"
@@ -97,19 +98,11 @@ BENCHMARK(BM_PressExpressions)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::Application::Initialise();
-    // A message box would wait for a click: any is a fault of the benchmark.
-    ui::Application::SetBoxHook([](const ui::BoxRequest &box) {
-        std::fprintf(stderr, "%s\n", qPrintable(box.text));
-        std::abort();
+    return veltrix::bench::RunWindowBenchmarks(argc, argv, [] {
+        // A message box would wait for a click: any is a fault of the benchmark.
+        ui::Application::SetBoxHook([](const ui::BoxRequest &box) {
+            std::fprintf(stderr, "%s\n", qPrintable(box.text));
+            std::abort();
+        });
     });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

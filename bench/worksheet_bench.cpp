@@ -3,6 +3,7 @@
 // with a list of 1,000,000 forces and its report. The window does not answer
 // while a worksheet is written, so each time is also the longest the event
 // loop stands still.
+#include "bench/windowbench.h"
 #include "calc/frmcalcacc.h"
 #include "calc/frmftotal.h"
 #include "core/workinglog.h"
@@ -126,12 +127,5 @@ BENCHMARK(BM_LongLinesWorksheet)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    veltrix::ui::Application::Initialise();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return veltrix::bench::RunWindowBenchmarks(argc, argv);
 }
