@@ -1,13 +1,13 @@
 #include "calc/frmcalcthrow.h"
 
-#include "core/ext.h"
-#include "core/mathfn.h"
-#include "core/moment.h"
-#include "core/motiongraphs.h"
-#include "ui/application.h"
-#include "ui/captiontable.h"
-#include "ui/graphpanel.h"
-#include "ui/guard.h"
+#include "core/motion/moment.h"
+#include "core/motion/motiongraphs.h"
+#include "core/number/ext.h"
+#include "core/number/mathfn.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
 
 namespace veltrix {
 namespace {

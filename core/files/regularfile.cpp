@@ -1,4 +1,4 @@
-#include "core/regularfile.h"
+#include "core/files/regularfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

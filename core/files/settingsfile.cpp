@@ -1,7 +1,7 @@
-#include "core/settingsfile.h"
+#include "core/files/settingsfile.h"
 
-#include "core/errors.h"
-#include "core/regularfile.h"
+#include "core/base/errors.h"
+#include "core/files/regularfile.h"
 
 #include <QDir>
 #include <QFile>

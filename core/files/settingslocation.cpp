@@ -1,4 +1,4 @@
-#include "core/settingslocation.h"
+#include "core/files/settingslocation.h"
 
 #include <QDir>
 #include <QFile>

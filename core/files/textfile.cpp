@@ -1,8 +1,8 @@
-#include "core/textfile.h"
+#include "core/files/textfile.h"
 
-#include "core/errors.h"
-#include "core/textfilereader.h"
-#include "core/textfilewriter.h"
+#include "core/base/errors.h"
+#include "core/files/textfilereader.h"
+#include "core/files/textfilewriter.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

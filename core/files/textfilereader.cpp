@@ -1,7 +1,7 @@
-#include "core/textfilereader.h"
+#include "core/files/textfilereader.h"
 
-#include "core/errors.h"
-#include "core/regularfile.h"
+#include "core/base/errors.h"
+#include "core/files/regularfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/textfile.h"
+#include "core/files/textfile.h"
 
 #include <QFile>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "core/textfilewriter.h"
+#include "core/files/textfilewriter.h"
 
-#include "core/errors.h"
-#include "core/regularfile.h"
-#include "core/textfile.h"
+#include "core/base/errors.h"
+#include "core/files/regularfile.h"
+#include "core/files/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "core/compositionpicture.h"
+#include "core/forces/compositionpicture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/forcelist.h"
-#include "core/vectorpicture.h"
+#include "core/forces/forcelist.h"
+#include "core/pictures/vectorpicture.h"
 
 #include <QByteArrayView>
 #include <QStringView>

@@ -1,10 +1,10 @@
-#include "core/forcelist.h"
+#include "core/forces/forcelist.h"
 
-#include "core/forcescan.h"
+#include "core/forces/forcescan.h"
 
-#include "core/ext.h"
-#include "core/mathfn.h"
-#include "core/numbertext.h"
+#include "core/number/ext.h"
+#include "core/number/mathfn.h"
+#include "core/number/numbertext.h"
 
 #include <algorithm>
 #include <cstdint>

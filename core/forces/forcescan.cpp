@@ -1,4 +1,4 @@
-#include "core/forcescan.h"
+#include "core/forces/forcescan.h"
 
 #include <cerrno>
 #include <charconv>

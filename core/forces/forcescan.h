@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/forcelist.h"
+#include "core/forces/forcelist.h"
 
 namespace veltrix {
 

@@ -1,6 +1,6 @@
-#include "core/headtotail.h"
+#include "core/forces/headtotail.h"
 
-#include "core/ext.h"
+#include "core/number/ext.h"
 
 #include <algorithm>
 #include <cmath>

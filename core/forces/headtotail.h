@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/compositionpicture.h"
+#include "core/forces/compositionpicture.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "core/moment.h"
+#include "core/motion/moment.h"
 
-#include "core/ext.h"
+#include "core/number/ext.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/graph.h"
-#include "core/motiongraphs.h"
+#include "core/motion/motiongraphs.h"
+#include "core/pictures/graph.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "core/motiongraphs.h"
+#include "core/motion/motiongraphs.h"
 
-#include "core/ext.h"
-#include "core/mathfn.h"
+#include "core/number/ext.h"
+#include "core/number/mathfn.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "core/playrate.h"
+#include "core/motion/playrate.h"
 
-#include "core/numbertext.h"
+#include "core/number/numbertext.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "core/yundongxue.h"
+#include "core/motion/yundongxue.h"
 
-#include "core/ext.h"
+#include "core/number/ext.h"
 
 namespace veltrix {
 

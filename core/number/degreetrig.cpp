@@ -1,4 +1,4 @@
-#include "core/degreetrig.h"
+#include "core/number/degreetrig.h"
 
 #include <cmath>
 #include <utility>

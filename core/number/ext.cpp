@@ -1,4 +1,4 @@
-#include "core/ext.h"
+#include "core/number/ext.h"
 
 namespace veltrix {
 

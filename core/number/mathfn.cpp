@@ -1,4 +1,4 @@
-#include "core/mathfn.h"
+#include "core/number/mathfn.h"
 
 #include <cmath>
 

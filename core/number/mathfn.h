@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ext.h"
+#include "core/number/ext.h"
 
 #include <functional>
 

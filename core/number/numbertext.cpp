@@ -1,6 +1,6 @@
-#include "core/numbertext.h"
+#include "core/number/numbertext.h"
 
-#include "core/errors.h"
+#include "core/base/errors.h"
 
 #include <bit>
 #include <charconv>

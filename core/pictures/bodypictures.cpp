@@ -1,6 +1,6 @@
-#include "core/bodypictures.h"
+#include "core/pictures/bodypictures.h"
 
-#include "core/ext.h"
+#include "core/number/ext.h"
 
 #include <QStringList>
 

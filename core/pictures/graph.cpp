@@ -1,6 +1,6 @@
-#include "core/graph.h"
+#include "core/pictures/graph.h"
 
-#include "core/picturenumber.h"
+#include "core/pictures/picturenumber.h"
 
 #include <QStringList>
 

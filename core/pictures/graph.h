@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
+#include "core/base/language.h"
 
-#include "core/ext.h"
+#include "core/number/ext.h"
 
 #include <QChar>
 #include <QString>

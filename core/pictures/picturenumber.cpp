@@ -1,6 +1,6 @@
-#include "core/picturenumber.h"
+#include "core/pictures/picturenumber.h"
 
-#include "core/numbertext.h"
+#include "core/number/numbertext.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/vectorpicture.h"
+#include "core/pictures/vectorpicture.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "core/formulaprecision.h"
+#include "core/values/formulaprecision.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/precision.h"
+#include "core/values/precision.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
-#include "core/precision.h"
+#include "core/values/precision.h"
 
-#include "core/numbertext.h"
+#include "core/number/numbertext.h"
 
 #include <algorithm>
 #include <cmath>

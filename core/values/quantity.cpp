@@ -1,8 +1,8 @@
-#include "core/quantity.h"
+#include "core/values/quantity.h"
 
-#include "core/degreetrig.h"
-#include "core/numbertext.h"
-#include "core/valuemessages.h"
+#include "core/number/degreetrig.h"
+#include "core/number/numbertext.h"
+#include "core/values/valuemessages.h"
 
 #include <cmath>
 #include <cstring>

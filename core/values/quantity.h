@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ext.h"
-#include "core/precision.h"
-#include "core/units.h"
-#include "core/valuetokens.h"
+#include "core/number/ext.h"
+#include "core/values/precision.h"
+#include "core/values/units.h"
+#include "core/values/valuetokens.h"
 
 #include <QChar>
 

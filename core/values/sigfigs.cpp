@@ -1,4 +1,4 @@
-#include "core/sigfigs.h"
+#include "core/values/sigfigs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "core/precision.h"
+#include "core/base/language.h"
+#include "core/values/precision.h"
 
 #include <QChar>
 #include <QString>

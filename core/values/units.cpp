@@ -1,4 +1,4 @@
-#include "core/units.h"
+#include "core/values/units.h"
 
 #include <QStringList>
 

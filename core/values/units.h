@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ext.h"
-#include "core/language.h"
+#include "core/base/language.h"
+#include "core/number/ext.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "core/valuemessages.h"
+#include "core/values/valuemessages.h"
 
-#include "core/valuereader.h"
+#include "core/values/valuereader.h"
 
 namespace veltrix {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/units.h"
+#include "core/values/units.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,7 +1,7 @@
-#include "core/valueparser.h"
+#include "core/values/valueparser.h"
 
-#include "core/numbertext.h"
-#include "core/sigfigs.h"
+#include "core/number/numbertext.h"
+#include "core/values/sigfigs.h"
 
 #include <algorithm>
 

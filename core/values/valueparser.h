@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/quantity.h"
-#include "core/valuemessages.h"
-#include "core/valuetokens.h"
+#include "core/values/quantity.h"
+#include "core/values/valuemessages.h"
+#include "core/values/valuetokens.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,9 +1,9 @@
-#include "core/valuereader.h"
+#include "core/values/valuereader.h"
 
-#include "core/ext.h"
-#include "core/numbertext.h"
-#include "core/sigfigs.h"
-#include "core/valueparser.h"
+#include "core/number/ext.h"
+#include "core/number/numbertext.h"
+#include "core/values/sigfigs.h"
+#include "core/values/valueparser.h"
 
 namespace veltrix {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/errors.h"
-#include "core/language.h"
-#include "core/precision.h"
+#include "core/base/errors.h"
+#include "core/base/language.h"
+#include "core/values/precision.h"
 
 #include <QChar>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "core/valuetokens.h"
+#include "core/values/valuetokens.h"
 
-#include "core/units.h"
+#include "core/values/units.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "core/working.h"
+#include "core/work/working.h"
 
-#include "core/ext.h"
-#include "core/numbertext.h"
-#include "core/sigfigs.h"
+#include "core/number/ext.h"
+#include "core/number/numbertext.h"
+#include "core/values/sigfigs.h"
 
 #include <cmath>
 

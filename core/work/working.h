@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/bitext.h"
-#include "core/formulaprecision.h"
-#include "core/language.h"
-#include "core/precision.h"
+#include "core/base/bitext.h"
+#include "core/base/language.h"
+#include "core/values/formulaprecision.h"
+#include "core/values/precision.h"
 
 #include <QChar>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "core/workinglog.h"
+#include "core/work/workinglog.h"
 
 #include <utility>
 

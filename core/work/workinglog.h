@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/bitext.h"
-#include "core/language.h"
+#include "core/base/bitext.h"
+#include "core/base/language.h"
 
 #include <QString>
 #include <QStringList>

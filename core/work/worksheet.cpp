@@ -1,4 +1,4 @@
-#include "core/worksheet.h"
+#include "core/work/worksheet.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "core/workinglog.h"
+#include "core/base/language.h"
+#include "core/work/workinglog.h"
 
 #include <QByteArrayView>
 #include <QDateTime>

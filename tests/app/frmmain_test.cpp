@@ -5,9 +5,9 @@
 #include "app/startup.h"
 #include "calc/frmcalcforce.h"
 #include "calc/languageswitch.h"
-#include "gui/guitest.h"
-#include "ui/form.h"
-#include "ui/helpwindow.h"
+#include "common/guitest.h"
+#include "ui/dialog/form.h"
+#include "ui/help/helpwindow.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "app/startpage.h"
 #include "app/starttile.h"
 #include "app/startup.h"
-#include "gui/guitest.h"
+#include "common/guitest.h"
 
 #include <QAccessible>
 #include <QAction>

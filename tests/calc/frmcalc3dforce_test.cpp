@@ -2,7 +2,7 @@
 // values, every formula with its rounding points, the faults and what they
 // leave stored, and the caption table.
 #include "calc/frmcalc3dforce.h"
-#include "gui/guitest.h"
+#include "common/guitest.h"
 
 #include <QTest>
 

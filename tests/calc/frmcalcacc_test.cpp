@@ -2,7 +2,7 @@
 // with their guards, the time guard's message, the faults (what is stored,
 // what stays typed) and the texts in both languages.
 #include "calc/frmcalcacc.h"
-#include "gui/guitest.h"
+#include "common/guitest.h"
 
 #include <QPushButton>
 #include <QTest>

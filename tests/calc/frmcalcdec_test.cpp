@@ -2,7 +2,7 @@
 // with the magnitude of the deceleration, the faults (what is stored, what
 // stays typed) and the texts in both languages.
 #include "calc/frmcalcdec.h"
-#include "gui/guitest.h"
+#include "common/guitest.h"
 
 #include <QPushButton>
 #include <QTest>

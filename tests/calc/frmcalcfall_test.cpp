@@ -2,7 +2,7 @@
 // square-root domain message and the NaN it leaves, the faults (what is
 // stored, what stays typed) and the texts in both languages.
 #include "calc/frmcalcfall.h"
-#include "gui/guitest.h"
+#include "common/guitest.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

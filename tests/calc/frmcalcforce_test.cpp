@@ -2,7 +2,7 @@
 // number text, the fault semantics (what is stored, what is rewritten, the
 // message) and the dialog's fixed behaviour.
 #include "calc/frmcalcforce.h"
-#include "gui/guitest.h"
+#include "common/guitest.h"
 
 #include <QKeyEvent>
 #include <QTest>

@@ -3,7 +3,7 @@
 // precision, the momentum that follows only its own button, the faults and
 // what they leave stored, and the captions.
 #include "calc/frmcalcftmv.h"
-#include "gui/guitest.h"
+#include "common/guitest.h"
 
 #include <QTest>
 

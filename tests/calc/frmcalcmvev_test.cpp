@@ -2,7 +2,7 @@
 // controls: values that start at 0 behind boxes showing "1", the formulas with
 // their operand orders, the faults and what they leave, and the captions.
 #include "calc/frmcalcmvev.h"
-#include "gui/guitest.h"
+#include "common/guitest.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // cosine for huge angles, the faults and what stays stored after them, its
 // look and its two languages.
 #include "calc/frmcalcthrow.h"
-#include "gui/guitest.h"
+#include "common/guitest.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -2,7 +2,7 @@
 // values, the eight formulas, the faults and what stays stored after them,
 // its look and its two languages.
 #include "calc/frmcalcup.h"
-#include "gui/guitest.h"
+#include "common/guitest.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 // fault in the middle of a report, and the text files of both areas through
 // the file dialogs.
 #include "calc/frmftotal.h"
-#include "gui/guitest.h"
-#include "ui/textarea.h"
+#include "common/guitest.h"
+#include "ui/text/textarea.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -4,9 +4,9 @@
 // timing is set so that every slice turns the event loop and shows the
 // progress at once.
 #include "calc/frmftotal.h"
-#include "gui/guitest.h"
-#include "ui/longwork.h"
-#include "ui/textarea.h"
+#include "common/guitest.h"
+#include "ui/text/longwork.h"
+#include "ui/text/textarea.h"
 
 #include <QCheckBox>
 #include <QDir>

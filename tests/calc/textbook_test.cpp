@@ -13,9 +13,9 @@
 #include "calc/frmcalcmvev.h"
 #include "calc/frmcalcthrow.h"
 #include "calc/frmcalcup.h"
-#include "core/workinglog.h"
-#include "gui/guitest.h"
-#include "ui/graphtoggle.h"
+#include "common/guitest.h"
+#include "core/work/workinglog.h"
+#include "ui/panel/graphtoggle.h"
 
 #include <QAccessible>
 #include <QLineEdit>

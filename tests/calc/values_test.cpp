@@ -8,10 +8,10 @@
 #include "calc/frmcalcftmv.h"
 #include "calc/frmcalcthrow.h"
 #include "calc/frmftotal.h"
-#include "core/workinglog.h"
-#include "gui/guitest.h"
-#include "ui/graphtoggle.h"
-#include "ui/textarea.h"
+#include "common/guitest.h"
+#include "core/work/workinglog.h"
+#include "ui/panel/graphtoggle.h"
+#include "ui/text/textarea.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -12,11 +12,11 @@
 #include "calc/frmcalcthrow.h"
 #include "calc/frmcalcup.h"
 #include "calc/frmftotal.h"
-#include "core/workinglog.h"
-#include "gui/guitest.h"
-#include "ui/graphpanel.h"
-#include "ui/textarea.h"
-#include "ui/workinglist.h"
+#include "common/guitest.h"
+#include "core/work/workinglog.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/panel/workinglist.h"
+#include "ui/text/textarea.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "gui/guitest.h"
+#include "common/guitest.h"
 
-#include "ui/labelededit.h"
+#include "ui/dialog/labelededit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

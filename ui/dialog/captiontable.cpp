@@ -1,6 +1,6 @@
-#include "ui/captiontable.h"
+#include "ui/dialog/captiontable.h"
 
-#include "ui/labelededit.h"
+#include "ui/dialog/labelededit.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/closebutton.h"
+#include "ui/dialog/closebutton.h"
 
 #include <QDialog>
 #include <QIcon>

@@ -1,15 +1,15 @@
-#include "ui/form.h"
+#include "ui/dialog/form.h"
 
-#include "core/mathfn.h"
-#include "core/valuereader.h"
-#include "core/working.h"
-#include "core/worksheet.h"
-#include "ui/announcer.h"
-#include "ui/application.h"
-#include "ui/closebutton.h"
-#include "ui/labelededit.h"
-#include "ui/layouttaborder.h"
-#include "ui/pictures.h"
+#include "core/number/mathfn.h"
+#include "core/values/valuereader.h"
+#include "core/work/working.h"
+#include "core/work/worksheet.h"
+#include "ui/dialog/closebutton.h"
+#include "ui/dialog/labelededit.h"
+#include "ui/dialog/layouttaborder.h"
+#include "ui/shell/announcer.h"
+#include "ui/shell/application.h"
+#include "ui/shell/pictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/bitext.h"
-#include "core/language.h"
-#include "core/precision.h"
-#include "ui/captiontable.h"
-#include "ui/graphtoggle.h"
+#include "core/base/bitext.h"
+#include "core/base/language.h"
+#include "core/values/precision.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/panel/graphtoggle.h"
 
 #include <QDialog>
 

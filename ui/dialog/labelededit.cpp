@@ -1,6 +1,6 @@
-#include "ui/labelededit.h"
+#include "ui/dialog/labelededit.h"
 
-#include "ui/labelededitaccessible.h"
+#include "ui/dialog/labelededitaccessible.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "ui/labelededitaccessible.h"
+#include "ui/dialog/labelededitaccessible.h"
 
-#include "ui/labelededit.h"
-#include "ui/linepieces.h"
+#include "ui/dialog/labelededit.h"
+#include "ui/text/linepieces.h"
 
 #include <QAccessible>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "ui/layouttaborder.h"
+#include "ui/dialog/layouttaborder.h"
 
 #include <QEvent>
 #include <QRect>

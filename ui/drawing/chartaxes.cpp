@@ -1,4 +1,4 @@
-#include "ui/chartaxes.h"
+#include "ui/drawing/chartaxes.h"
 
 #include <QCategoryAxis>
 #include <QChart>

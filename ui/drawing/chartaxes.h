@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/graph.h"
+#include "core/pictures/graph.h"
 
 #include <QFont>
 #include <QObject>

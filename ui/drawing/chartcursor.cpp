@@ -1,4 +1,4 @@
-#include "ui/chartcursor.h"
+#include "ui/drawing/chartcursor.h"
 
 #include <QBrush>
 #include <QChart>

@@ -1,6 +1,6 @@
-#include "ui/chartlabels.h"
+#include "ui/drawing/chartlabels.h"
 
-#include "ui/labelplacer.h"
+#include "ui/drawing/labelplacer.h"
 
 #include <QBrush>
 #include <QChart>

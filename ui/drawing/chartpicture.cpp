@@ -1,9 +1,9 @@
-#include "ui/chartpicture.h"
+#include "ui/drawing/chartpicture.h"
 
-#include "ui/chartaxes.h"
-#include "ui/chartcursor.h"
-#include "ui/chartlabels.h"
-#include "ui/labelplacer.h"
+#include "ui/drawing/chartaxes.h"
+#include "ui/drawing/chartcursor.h"
+#include "ui/drawing/chartlabels.h"
+#include "ui/drawing/labelplacer.h"
 
 #include <QCategoryAxis>
 #include <QChart>

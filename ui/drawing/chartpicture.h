@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/graph.h"
-#include "core/moment.h"
+#include "core/motion/moment.h"
+#include "core/pictures/graph.h"
 
 #include <QWidget>
 

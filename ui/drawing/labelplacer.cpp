@@ -1,4 +1,4 @@
-#include "ui/labelplacer.h"
+#include "ui/drawing/labelplacer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "ui/quietmoment.h"
+#include "ui/drawing/quietmoment.h"
 
-#include "ui/chartpicture.h"
-#include "ui/vectordrawing.h"
+#include "ui/drawing/chartpicture.h"
+#include "ui/drawing/vectordrawing.h"
 
 namespace veltrix::ui {
 

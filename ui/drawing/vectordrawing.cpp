@@ -1,6 +1,6 @@
-#include "ui/vectordrawing.h"
+#include "ui/drawing/vectordrawing.h"
 
-#include "ui/labelplacer.h"
+#include "ui/drawing/labelplacer.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/vectorpicture.h"
+#include "core/pictures/vectorpicture.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "ui/helpwindow.h"
+#include "ui/help/helpwindow.h"
 
-#include "ui/announcer.h"
-#include "ui/application.h"
-#include "ui/form.h"
+#include "ui/dialog/form.h"
+#include "ui/shell/announcer.h"
+#include "ui/shell/application.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "ui/opener.h"
+#include "ui/help/opener.h"
 
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 #include <QProcess>
 

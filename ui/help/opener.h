@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/helpchoice.h"
+#include "core/files/helpchoice.h"
 
 #include <QObject>
 #include <QStringList>

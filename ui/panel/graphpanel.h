@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/graph.h"
-#include "core/headtotail.h"
-#include "core/language.h"
-#include "core/moment.h"
-#include "core/vectorpicture.h"
-#include "core/worksheet.h"
-#include "ui/worksheetexport.h"
+#include "core/base/language.h"
+#include "core/forces/headtotail.h"
+#include "core/motion/moment.h"
+#include "core/pictures/graph.h"
+#include "core/pictures/vectorpicture.h"
+#include "core/work/worksheet.h"
+#include "ui/writers/worksheetexport.h"
 
 #include <QFrame>
 

@@ -1,8 +1,8 @@
-#include "ui/graphtoggle.h"
+#include "ui/panel/graphtoggle.h"
 
-#include "ui/graphpanel.h"
-#include "ui/guard.h"
-#include "ui/workinglist.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/panel/workinglist.h"
+#include "ui/shell/guard.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "core/workinglog.h"
-#include "core/worksheet.h"
+#include "core/base/language.h"
+#include "core/work/workinglog.h"
+#include "core/work/worksheet.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,12 +1,12 @@
-#include "ui/timebar.h"
+#include "ui/panel/timebar.h"
 
-#include "core/ext.h"
-#include "core/graph.h"
-#include "core/playrate.h"
-#include "ui/announcer.h"
-#include "ui/application.h"
-#include "ui/guard.h"
-#include "ui/timeslider.h"
+#include "core/motion/playrate.h"
+#include "core/number/ext.h"
+#include "core/pictures/graph.h"
+#include "ui/panel/timeslider.h"
+#include "ui/shell/announcer.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
 
 #include <QGridLayout>
 #include <QLabel>

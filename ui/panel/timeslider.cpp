@@ -1,4 +1,4 @@
-#include "ui/timeslider.h"
+#include "ui/panel/timeslider.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
-#include "ui/workingbar.h"
+#include "ui/panel/workingbar.h"
 
-#include "ui/application.h"
-#include "ui/guard.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

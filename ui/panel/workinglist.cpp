@@ -1,8 +1,8 @@
-#include "ui/workinglist.h"
+#include "ui/panel/workinglist.h"
 
-#include "core/graph.h"
-#include "core/workinglog.h"
-#include "ui/workinglistaccessible.h"
+#include "core/pictures/graph.h"
+#include "core/work/workinglog.h"
+#include "ui/panel/workinglistaccessible.h"
 
 #include <QApplication>
 #include <QClipboard>

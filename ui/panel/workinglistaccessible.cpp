@@ -1,7 +1,7 @@
-#include "ui/workinglistaccessible.h"
+#include "ui/panel/workinglistaccessible.h"
 
-#include "ui/linepieces.h"
-#include "ui/workinglist.h"
+#include "ui/panel/workinglist.h"
+#include "ui/text/linepieces.h"
 
 #include <QFontMetrics>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
-#include "core/errors.h"
-#include "core/mathfn.h"
+#include "core/base/errors.h"
+#include "core/number/mathfn.h"
 
 #include <QApplication>
 #include <QFileInfo>

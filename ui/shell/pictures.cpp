@@ -1,4 +1,4 @@
-#include "ui/pictures.h"
+#include "ui/shell/pictures.h"
 
 #include <QAbstractButton>
 #include <QHash>

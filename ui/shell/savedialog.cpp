@@ -1,6 +1,6 @@
-#include "ui/savedialog.h"
+#include "ui/shell/savedialog.h"
 
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

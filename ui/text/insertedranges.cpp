@@ -1,4 +1,4 @@
-#include "ui/insertedranges.h"
+#include "ui/text/insertedranges.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/linepieces.h"
+#include "ui/text/linepieces.h"
 
 #include <QTextBoundaryFinder>
 

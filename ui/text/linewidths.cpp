@@ -1,4 +1,4 @@
-#include "ui/linewidths.h"
+#include "ui/text/linewidths.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "ui/longwork.h"
+#include "ui/text/longwork.h"
 
-#include "ui/guard.h"
-#include "ui/progresspanel.h"
+#include "ui/shell/guard.h"
+#include "ui/text/progresspanel.h"
 
 #include <QApplication>
 #include <QKeyEvent>

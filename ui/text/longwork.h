@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/busycursor.h"
+#include "ui/text/busycursor.h"
 
 #include <QElapsedTimer>
 #include <QList>

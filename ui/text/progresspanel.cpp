@@ -1,4 +1,4 @@
-#include "ui/progresspanel.h"
+#include "ui/text/progresspanel.h"
 
 #include <QHBoxLayout>
 

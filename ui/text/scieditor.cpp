@@ -1,4 +1,4 @@
-#include "ui/scieditor.h"
+#include "ui/text/scieditor.h"
 
 #include <Qsci/qsciscintillabase.h>
 

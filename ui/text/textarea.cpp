@@ -1,10 +1,10 @@
-#include "ui/textarea.h"
+#include "ui/text/textarea.h"
 
-#include "core/textfilereader.h"
-#include "core/textfilewriter.h"
-#include "ui/longwork.h"
-#include "ui/textareaaccessible.h"
-#include "ui/textbuilder.h"
+#include "core/files/textfilereader.h"
+#include "core/files/textfilewriter.h"
+#include "ui/text/longwork.h"
+#include "ui/text/textareaaccessible.h"
+#include "ui/text/textbuilder.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/insertedranges.h"
-#include "ui/linewidths.h"
-#include "ui/scieditor.h"
+#include "ui/text/insertedranges.h"
+#include "ui/text/linewidths.h"
+#include "ui/text/scieditor.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,6 +1,6 @@
-#include "ui/textareaaccessible.h"
+#include "ui/text/textareaaccessible.h"
 
-#include "ui/textarea.h"
+#include "ui/text/textarea.h"
 
 #include <QAccessible>
 #include <QFontMetrics>

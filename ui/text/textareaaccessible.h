@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/textpieces.h"
+#include "ui/text/textpieces.h"
 
 #include <QAccessibleWidget>
 

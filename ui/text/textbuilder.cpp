@@ -1,6 +1,6 @@
-#include "ui/textbuilder.h"
+#include "ui/text/textbuilder.h"
 
-#include "ui/longwork.h"
+#include "ui/text/longwork.h"
 
 #include <algorithm>
 #include <chrono>

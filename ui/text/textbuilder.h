@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/scieditor.h"
+#include "ui/text/scieditor.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

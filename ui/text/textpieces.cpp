@@ -1,6 +1,6 @@
-#include "ui/textpieces.h"
+#include "ui/text/textpieces.h"
 
-#include "ui/textarea.h"
+#include "ui/text/textarea.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "ui/svgfamilies.h"
+#include "ui/writers/svgfamilies.h"
 
 #include <QFontInfo>
 #include <QStringList>

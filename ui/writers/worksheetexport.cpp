@@ -1,10 +1,10 @@
-#include "ui/worksheetexport.h"
+#include "ui/writers/worksheetexport.h"
 
-#include "core/textfile.h"
-#include "core/worksheet.h"
-#include "ui/savedialog.h"
-#include "ui/worksheethtml.h"
-#include "ui/worksheetpages.h"
+#include "core/files/textfile.h"
+#include "core/work/worksheet.h"
+#include "ui/shell/savedialog.h"
+#include "ui/writers/worksheethtml.h"
+#include "ui/writers/worksheetpages.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
-#include "ui/worksheethtml.h"
+#include "ui/writers/worksheethtml.h"
 
-#include "core/worksheet.h"
+#include "core/work/worksheet.h"
 
 namespace veltrix::ui {
 namespace {

@@ -1,6 +1,6 @@
-#include "ui/worksheetpages.h"
+#include "ui/writers/worksheetpages.h"
 
-#include "core/worksheet.h"
+#include "core/work/worksheet.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "core/helpchoice.h"
+#include "core/files/helpchoice.h"
 
 #include <gtest/gtest.h>
 

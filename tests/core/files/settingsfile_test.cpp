@@ -1,6 +1,6 @@
 #include "common/filebytes.h"
-#include "core/errors.h"
-#include "core/settingsfile.h"
+#include "core/base/errors.h"
+#include "core/files/settingsfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "common/filebytes.h"
-#include "core/errors.h"
-#include "core/settingsfile.h"
-#include "core/settingslocation.h"
+#include "core/base/errors.h"
+#include "core/files/settingsfile.h"
+#include "core/files/settingslocation.h"
 
 #include <gtest/gtest.h>
 

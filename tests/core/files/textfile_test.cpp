@@ -1,9 +1,9 @@
 #include "common/filebytes.h"
 #include "common/filesizelimit.h"
-#include "core/errors.h"
-#include "core/textfile.h"
-#include "core/textfilereader.h"
-#include "core/textfilewriter.h"
+#include "core/base/errors.h"
+#include "core/files/textfile.h"
+#include "core/files/textfilereader.h"
+#include "core/files/textfilewriter.h"
 
 #include <gtest/gtest.h>
 

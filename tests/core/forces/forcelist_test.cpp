@@ -1,6 +1,6 @@
-#include "core/errors.h"
-#include "core/forcelist.h"
-#include "core/mathfn.h"
+#include "core/base/errors.h"
+#include "core/forces/forcelist.h"
+#include "core/number/mathfn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The forces head to tail: the polygon from the origin, the resultant closing
 // it, the sums so far as the report forms them, the words of each step, and
 // the lists with nothing to draw.
-#include "core/forcelist.h"
-#include "core/headtotail.h"
+#include "core/forces/forcelist.h"
+#include "core/forces/headtotail.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // formulas (at the start, between, at T and at the landing), the moment on
 // the drawn curves, the words in both languages, motions with nothing to
 // play, and the rate a motion is played at.
-#include "core/ext.h"
-#include "core/mathfn.h"
-#include "core/moment.h"
-#include "core/playrate.h"
+#include "core/motion/moment.h"
+#include "core/motion/playrate.h"
+#include "core/number/ext.h"
+#include "core/number/mathfn.h"
 
 #include <gtest/gtest.h>
 

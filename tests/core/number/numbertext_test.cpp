@@ -1,7 +1,7 @@
-#include "core/errors.h"
-#include "core/ext.h"
-#include "core/numbertext.h"
-#include "core/picturenumber.h"
+#include "core/base/errors.h"
+#include "core/number/ext.h"
+#include "core/number/numbertext.h"
+#include "core/pictures/picturenumber.h"
 
 #include <gtest/gtest.h>
 

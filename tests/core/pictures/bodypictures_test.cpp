@@ -2,7 +2,7 @@
 // scale and their direction, the values written with their units in six
 // figures, the notes where the boxes disagree with their formulas, and the
 // reasons for nothing to draw.
-#include "core/bodypictures.h"
+#include "core/pictures/bodypictures.h"
 
 #include <gtest/gtest.h>
 

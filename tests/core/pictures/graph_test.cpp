@@ -1,11 +1,11 @@
 // The pictures of the dialogs' panels: curve end points and marks against
 // the dialogs' own formulas, the reasons for nothing to draw, the axes of
 // every magnitude, the vector pictures of the force dialogs.
-#include "core/compositionpicture.h"
-#include "core/ext.h"
-#include "core/mathfn.h"
-#include "core/motiongraphs.h"
-#include "core/vectorpicture.h"
+#include "core/forces/compositionpicture.h"
+#include "core/motion/motiongraphs.h"
+#include "core/number/ext.h"
+#include "core/number/mathfn.h"
+#include "core/pictures/vectorpicture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The number boxes' reader: plain numbers exactly as the plain reader takes
 // or refuses them; expressions and units into the box's unit; each kind of
 // error in both languages; the faults of the formulas; significant figures.
-#include "core/errors.h"
-#include "core/ext.h"
-#include "core/numbertext.h"
-#include "core/sigfigs.h"
-#include "core/units.h"
-#include "core/valuereader.h"
+#include "core/base/errors.h"
+#include "core/number/ext.h"
+#include "core/number/numbertext.h"
+#include "core/values/sigfigs.h"
+#include "core/values/units.h"
+#include "core/values/valuereader.h"
 
 #include <gtest/gtest.h>
 

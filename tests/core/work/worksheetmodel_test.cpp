@@ -1,7 +1,7 @@
 // The worksheet's model: texts shortened to their first lines with the count
 // of the rest, the working's entries in reading order and language, the name
 // and the problem, the plain text and its file.
-#include "core/worksheet.h"
+#include "core/work/worksheet.h"
 
 #include <gtest/gtest.h>
 

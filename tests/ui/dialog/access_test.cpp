@@ -11,12 +11,12 @@
 #include "calc/frmcalcthrow.h"
 #include "calc/frmcalcup.h"
 #include "calc/frmftotal.h"
-#include "gui/guitest.h"
-#include "ui/announcer.h"
-#include "ui/graphpanel.h"
-#include "ui/helpwindow.h"
-#include "ui/labelededit.h"
-#include "ui/workinglist.h"
+#include "common/guitest.h"
+#include "ui/dialog/labelededit.h"
+#include "ui/help/helpwindow.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/panel/workinglist.h"
+#include "ui/shell/announcer.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -6,10 +6,10 @@
 #include "calc/frmcalcfall.h"
 #include "calc/frmcalcthrow.h"
 #include "calc/frmcalcup.h"
-#include "gui/guitest.h"
-#include "ui/chartlabels.h"
-#include "ui/graphpanel.h"
-#include "ui/labelplacer.h"
+#include "common/guitest.h"
+#include "ui/drawing/chartlabels.h"
+#include "ui/drawing/labelplacer.h"
+#include "ui/panel/graphpanel.h"
 
 #include <QApplication>
 #include <QChart>

@@ -4,8 +4,8 @@
 #include "calc/frmcalcforce.h"
 #include "calc/frmcalcftmv.h"
 #include "calc/frmcalcmvev.h"
-#include "gui/guitest.h"
-#include "ui/graphpanel.h"
+#include "common/guitest.h"
+#include "ui/panel/graphpanel.h"
 
 #include <QAccessible>
 #include <QTest>

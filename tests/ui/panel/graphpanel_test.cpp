@@ -12,12 +12,12 @@
 #include "calc/frmcalcthrow.h"
 #include "calc/frmcalcup.h"
 #include "calc/frmftotal.h"
-#include "core/compositionpicture.h"
-#include "gui/guitest.h"
-#include "ui/graphpanel.h"
-#include "ui/labelplacer.h"
-#include "ui/textarea.h"
-#include "ui/workinglist.h"
+#include "common/guitest.h"
+#include "core/forces/compositionpicture.h"
+#include "ui/drawing/labelplacer.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/panel/workinglist.h"
+#include "ui/text/textarea.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

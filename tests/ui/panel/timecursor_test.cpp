@@ -6,11 +6,11 @@
 #include "calc/frmcalcacc.h"
 #include "calc/frmcalcthrow.h"
 #include "calc/frmftotal.h"
-#include "gui/guitest.h"
-#include "ui/graphpanel.h"
-#include "ui/textarea.h"
-#include "ui/timebar.h"
-#include "ui/timeslider.h"
+#include "common/guitest.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/panel/timebar.h"
+#include "ui/panel/timeslider.h"
+#include "ui/text/textarea.h"
 
 #include <QAccessible>
 #include <QCheckBox>

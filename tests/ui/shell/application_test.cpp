@@ -1,6 +1,6 @@
 // The application's error display: its text rule and the real message box.
-#include "gui/guitest.h"
-#include "ui/application.h"
+#include "common/guitest.h"
+#include "ui/shell/application.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -3,9 +3,9 @@
 // application's handler boundary, as the dialogs' buttons do, so the fault is
 // shown in the error display.
 #include "common/filesizelimit.h"
-#include "gui/guitest.h"
-#include "ui/application.h"
-#include "ui/textarea.h"
+#include "common/guitest.h"
+#include "ui/shell/application.h"
+#include "ui/text/textarea.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // and its text read and set through the accessibility interface, as screen
 // readers and outside checks do.
 #include "calc/frmftotal.h"
-#include "gui/guitest.h"
-#include "ui/textarea.h"
+#include "common/guitest.h"
+#include "ui/text/textarea.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -8,11 +8,11 @@
 #include "calc/frmcalcthrow.h"
 #include "calc/frmftotal.h"
 #include "common/filesizelimit.h"
-#include "core/worksheet.h"
-#include "gui/guitest.h"
-#include "ui/graphpanel.h"
-#include "ui/textarea.h"
-#include "ui/workinglist.h"
+#include "common/guitest.h"
+#include "core/work/worksheet.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/panel/workinglist.h"
+#include "ui/text/textarea.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -7,11 +7,11 @@
 #include "calc/frmcalcfall.h"
 #include "calc/frmcalcforce.h"
 #include "calc/frmftotal.h"
-#include "core/worksheet.h"
-#include "gui/guitest.h"
-#include "ui/graphpanel.h"
-#include "ui/textarea.h"
-#include "ui/workinglist.h"
+#include "common/guitest.h"
+#include "core/work/worksheet.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/panel/workinglist.h"
+#include "ui/text/textarea.h"
 
 #include <QApplication>
 #include <QCheckBox>
