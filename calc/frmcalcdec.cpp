@@ -2,6 +2,7 @@
 
 #include "core/motion/moment.h"
 #include "core/motion/motiongraphs.h"
+#include "core/motion/motiontimes.h"
 #include "core/number/ext.h"
 #include "core/number/mathfn.h"
 #include "ui/dialog/captiontable.h"
@@ -89,7 +90,7 @@ void TFrmCalcDec::BtnCalcV0Click()
 
 void TFrmCalcDec::BtnCalcTClick()
 {
-    Compute(BtnCalcT, T, [this] { return Store(Ext(V0) / Abs(A)); });
+    Compute(BtnCalcT, T, [this] { return StandstillTime(V0, Abs(A)); });
 }
 
 void TFrmCalcDec::BtnCalcVClick()

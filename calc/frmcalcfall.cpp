@@ -2,6 +2,7 @@
 
 #include "core/motion/moment.h"
 #include "core/motion/motiongraphs.h"
+#include "core/motion/motiontimes.h"
 #include "core/number/ext.h"
 #include "core/number/mathfn.h"
 #include "ui/dialog/captiontable.h"
@@ -91,7 +92,7 @@ void TFrmCalcFall::BtnCalcH0Click()
 // domain message and gives NaN, which is stored and shown.
 void TFrmCalcFall::BtnCalcTClick()
 {
-    Compute(BtnCalcT, T, [this] { return Sqrt(Ext(2) * H0 / G); });
+    Compute(BtnCalcT, T, [this] { return FallTime(H0, G); });
 }
 
 void TFrmCalcFall::BtnCalcGClick()

@@ -2,6 +2,7 @@
 
 #include "core/motion/moment.h"
 #include "core/motion/motiongraphs.h"
+#include "core/motion/motiontimes.h"
 #include "core/number/ext.h"
 #include "core/number/mathfn.h"
 #include "ui/dialog/captiontable.h"
@@ -144,7 +145,7 @@ void TFrmCalcThrow::BtnCalcAClick()
 // The whole flight back to the launch level: twice the time to the top.
 void TFrmCalcThrow::BtnCalcTClick()
 {
-    Compute(BtnCalcT, T, [this] { return Store(Ext(2) * Vy0 / G); });
+    Compute(BtnCalcT, T, [this] { return FlightTime(Vy0, G); });
 }
 
 void TFrmCalcThrow::BtnCalcGClick()

@@ -2,6 +2,7 @@
 
 #include "core/motion/moment.h"
 #include "core/motion/motiongraphs.h"
+#include "core/motion/motiontimes.h"
 #include "core/number/ext.h"
 #include "ui/dialog/captiontable.h"
 #include "ui/panel/graphpanel.h"
@@ -123,7 +124,7 @@ void TFrmCalcUp::BtnCalcVytClick()
 
 void TFrmCalcUp::BtnCalcTpeakClick()
 {
-    Compute(BtnCalcTpeak, Tpeak, [this] { return Store(Ext(V0) / G); });
+    Compute(BtnCalcTpeak, Tpeak, [this] { return TopTime(V0, G); });
 }
 
 void TFrmCalcUp::BtnCalcYtClick()

@@ -251,9 +251,7 @@ void WriteForceLines(QStringView input, const Labels &text, Resultant &sums, Ord
         if (p < end)
             ++p;
 
-        sums.Fx = Store(Ext(f.x) + Ext(sums.Fx));
-        sums.Fy = Store(Ext(f.y) + Ext(sums.Fy));
-        sums.Fz = Store(Ext(f.z) + Ext(sums.Fz));
+        sums.Add(f);
 
         buf.Reserve(forceLineRoom);
         buf.Append(text.ordinal);
@@ -309,6 +307,13 @@ void WriteInto(QString &out, QChar separator, std::size_t expected, Write write)
 }
 
 } // namespace
+
+void Resultant::Add(const Force &f)
+{
+    Fx = Store(Ext(f.x) + Ext(Fx));
+    Fy = Store(Ext(f.y) + Ext(Fy));
+    Fz = Store(Ext(f.z) + Ext(Fz));
+}
 
 void SummaryValues(const Resultant &sums, const std::function<void(int, double)> &formed)
 {

@@ -27,6 +27,11 @@ Force ReadForceLine(QStringView line);
 // The resultant components, kept by the dialog between reports.
 struct Resultant {
     double Fx = 0, Fy = 0, Fz = 0;
+
+    // Adds a force, a component at a time, each sum rounded to double (an
+    // overflow raises ArithmeticError): the one way the report, the
+    // head-to-tail picture and its steps add forces.
+    void Add(const Force &f);
 };
 
 // Writes the report of the force list `input` (lines separated by '\n'; a line

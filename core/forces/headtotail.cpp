@@ -57,12 +57,10 @@ ForceSteps StepsOf(const ForceSample &list)
     steps.forces = list.drawn;
     steps.count = qsizetype(list.drawn.size()) + list.leftOut;
     steps.sums.reserve(list.drawn.size());
-    Force sum;
+    Resultant sum;
     for (const Force &f : list.drawn) {
-        sum.x = Store(Ext(f.x) + Ext(sum.x));
-        sum.y = Store(Ext(f.y) + Ext(sum.y));
-        sum.z = Store(Ext(f.z) + Ext(sum.z));
-        steps.sums.push_back(sum);
+        sum.Add(f);
+        steps.sums.push_back({sum.Fx, sum.Fy, sum.Fz});
     }
     return steps;
 }

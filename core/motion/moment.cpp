@@ -1,5 +1,6 @@
 #include "core/motion/moment.h"
 
+#include "core/motion/motiontimes.h"
 #include "core/number/ext.h"
 
 #include <QStringList>
@@ -92,7 +93,7 @@ Motion AccelerationMotion(const AccValues &v)
     double stop = -1;
     try {
         if (v.A != 0)
-            stop = Store(Ext(0) - Ext(v.V0) / v.A);
+            stop = StandstillTime(v.V0, -v.A);
     } catch (const ArithmeticError &) {
     }
     return Motion(
@@ -113,7 +114,7 @@ Motion DecelerationMotion(const DecValues &v)
     double stop = -1;
     try {
         if (v.A != 0)
-            stop = Store(Ext(v.V0) / v.A);
+            stop = StandstillTime(v.V0, v.A);
     } catch (const ArithmeticError &) {
     }
     return Motion(
@@ -132,7 +133,7 @@ Motion FallMotion(const FallValues &v)
         return {};
     double landing = 0;
     try {
-        landing = FallLanding(v);
+        landing = FallTime(v.H0, v.G);
     } catch (const ArithmeticError &) {
         return {};
     }
@@ -151,7 +152,7 @@ Motion UpMotion(const UpValues &v)
         return {};
     double landing = 0;
     try {
-        landing = UpLanding(v);
+        landing = UpLandingTime(v.H0, v.V0, v.G);
     } catch (const ArithmeticError &) {
         return {};
     }
@@ -166,7 +167,7 @@ Motion UpMotion(const UpValues &v)
     double top = -1;
     double highest = std::fabs(v.H0);
     try {
-        top = Store(Ext(v.V0) / v.G);
+        top = TopTime(v.V0, v.G);
         if (top > 0 && top < landing)
             highest = std::max(highest, std::fabs(at(top).quantities[0].value));
     } catch (const ArithmeticError &) {
@@ -188,7 +189,7 @@ Motion ThrowMotion(const ThrowValues &v)
         vy = launch.vy;
         if (!std::isfinite(vx) || !(vy > 0))
             return {};
-        landing = launch.Landing(v.G);
+        landing = FlightTime(launch.vy, v.G);
     } catch (const ArithmeticError &) {
         return {};
     }
@@ -203,7 +204,7 @@ Motion ThrowMotion(const ThrowValues &v)
     double top = -1;
     double highest = 0;
     try {
-        top = Store(Ext(vy) / v.G);
+        top = TopTime(vy, v.G);
         highest = at(top).quantities[1].value;
     } catch (const ArithmeticError &) {
         top = -1;

@@ -1,5 +1,6 @@
 #include "core/motion/motiongraphs.h"
 
+#include "core/motion/motiontimes.h"
 #include "core/number/ext.h"
 #include "core/number/mathfn.h"
 
@@ -158,7 +159,7 @@ Graph DecelerationGraph(const DecValues &v, UiLanguage language, QChar separator
             // positive A), it is the stopping distance S.
             double stop = -1;
             if (v.A != 0)
-                stop = Store(Ext(v.V0) / v.A);
+                stop = StandstillTime(v.V0, v.A);
             auto distance = [&](double t) { return Store(Ext(v.V0) * t - Ext(0.5) * v.A * t * t); };
             Plot way = TimePlot(language, "距离–时间", "distance–time", "距离 S (m)",
                                 "distance S (m)", "S = V0·t − A·t²/2");
@@ -191,7 +192,7 @@ Graph FallGraph(const FallValues &v, UiLanguage language, QChar separator)
     return MakeGraph(
         [&](QStringList &notes) {
             Marker marker(language, separator, notes);
-            const double landing = FallLanding(v);
+            const double landing = FallTime(v.H0, v.G);
             auto height = [&](double t) { return Store(Ext(v.H0) - Ext(0.5) * v.G * t * t); };
             Plot plot = TimePlot(language, "高度–时间", "height–time", "高度 y (m)", "height y (m)",
                                  "y = H0 − G·t²/2");
@@ -227,7 +228,7 @@ Graph UpGraph(const UpValues &v, UiLanguage language, QChar separator)
         return NothingToDraw(Reason::GravityNotAbove0, language);
     double landing = 0;
     try {
-        landing = UpLanding(v);
+        landing = UpLandingTime(v.H0, v.V0, v.G);
     } catch (const ArithmeticError &) {
         return NothingToDraw(Reason::TooLarge, language);
     }
@@ -246,7 +247,7 @@ Graph UpGraph(const UpValues &v, UiLanguage language, QChar separator)
             plot.curve = SampleCurve(landing, height);
             const double span = Span(plot.curve);
             // The top, at the time the Tpeak button computes.
-            const double top = Store(Ext(v.V0) / v.G);
+            const double top = TopTime(v.V0, v.G);
             if (marker.Drawn("Tpeak", top, landing, "H")) {
                 const Point at{top, height(top)};
                 const QString there = Text(language, "最高点处", "at the top");
@@ -307,7 +308,7 @@ Graph ThrowGraph(const ThrowValues &v, UiLanguage language, QChar separator)
             return NothingToDraw(Reason::TooLarge, language);
         if (!(vy > 0))
             return NothingToDraw(Reason::NoFlight, language);
-        landing = launch.Landing(v.G);
+        landing = FlightTime(launch.vy, v.G);
     } catch (const ArithmeticError &) {
         return NothingToDraw(Reason::TooLarge, language);
     }
@@ -329,7 +330,7 @@ Graph ThrowGraph(const ThrowValues &v, UiLanguage language, QChar separator)
                 wide = std::max({wide, std::fabs(x), p.y});
             }
             // The top at half the flight, the landing at its end.
-            const double top = Store(Ext(vy) / v.G);
+            const double top = TopTime(vy, v.G);
             const Point peak{across(top), height(top)};
             path.marks.push_back({peak, marker.Value("H", v.H, peak.y, wide,
                                                      Text(language, "最高点处", "at the top"))});
@@ -351,27 +352,9 @@ Graph ThrowGraph(const ThrowValues &v, UiLanguage language, QChar separator)
         language, separator);
 }
 
-double FallLanding(const FallValues &v)
-{
-    return Sqrt(Ext(2) * v.H0 / v.G);
-}
-
-double UpLanding(const UpValues &v)
-{
-    const double discriminant = Store(Ext(v.V0) * v.V0 + Ext(2) * v.G * v.H0);
-    if (discriminant < 0)
-        return std::numeric_limits<double>::quiet_NaN();
-    return Store((Ext(v.V0) + Sqrt(discriminant)) / v.G);
-}
-
 Launch ThrowLaunch(const ThrowValues &v)
 {
     return {Store(Ext(Cos(v.A)) * v.V0), Store(Ext(Sin(v.A)) * v.V0)};
-}
-
-double Launch::Landing(double g) const
-{
-    return Store(Ext(2) * vy / g);
 }
 
 } // namespace veltrix::graph

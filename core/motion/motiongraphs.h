@@ -51,19 +51,10 @@ struct ThrowValues {
 };
 Graph ThrowGraph(const ThrowValues &v, UiLanguage language, QChar separator);
 
-// When the body reaches the ground, as the time buttons compute it, for the
-// graphs and the motions played on them alike. Each throws ArithmeticError
-// where a step overflows.
-// Free fall from rest: √(2·H0/G).
-double FallLanding(const FallValues &v);
-// Vertical throw: the later time at which the height is 0; NaN where it
-// never is (the discriminant V0² + 2·G·H0 is below 0).
-double UpLanding(const UpValues &v);
-// Inclined throw: the launch velocity (cos(A)·V0, sin(A)·V0) and the time
-// of flight 2·Vy/G.
+// The launch velocity of the inclined throw, (cos(A)·V0, sin(A)·V0), as the
+// graph and the motion played on it take it (ArithmeticError on overflow).
 struct Launch {
     double vx, vy;
-    double Landing(double g) const;
 };
 Launch ThrowLaunch(const ThrowValues &v);
 
