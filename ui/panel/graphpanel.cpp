@@ -1,45 +1,33 @@
 #include "ui/panel/graphpanel.h"
 
-#include "core/files/textfile.h"
 #include "core/motion/playrate.h"
 #include "core/work/workinglog.h"
 #include "ui/drawing/chartpicture.h"
 #include "ui/drawing/quietmoment.h"
 #include "ui/drawing/vectordrawing.h"
+#include "ui/panel/forcestepper.h"
+#include "ui/panel/panelmenu.h"
 #include "ui/panel/timebar.h"
 #include "ui/panel/workingbar.h"
 #include "ui/panel/workinglist.h"
 #include "ui/shell/application.h"
 #include "ui/shell/guard.h"
-#include "ui/shell/savedialog.h"
-#include "ui/writers/svgfamilies.h"
+#include "ui/writers/picturefile.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QSplitter>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace veltrix::ui {
 namespace {
-
-const QString kPngFilter = QStringLiteral("PNG图片PNG Picture (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG图片SVG Picture (*.svg)");
-const QString kAllFilter = QStringLiteral("所有文件All Files (*)");
 
 QString Text(UiLanguage language, const char *chinese, const char *english)
 {
@@ -51,10 +39,10 @@ QString Text(UiLanguage language, const char *chinese, const char *english)
 GraphPanel::GraphPanel(QWidget *parent)
     : QFrame(parent), splitter_(new QSplitter(Qt::Vertical, this)), upper_(new QWidget(splitter_)),
       pictures_(new QWidget(upper_)), layout_(new QVBoxLayout(pictures_)),
-      reason_(new QLabel(pictures_)), controls_(new QHBoxLayout), time_(new TimeBar(upper_)),
+      reason_(new QLabel(pictures_)), controls_(new QHBoxLayout),
       headToTail_(new QCheckBox(upper_)), exportButton_(new QPushButton(upper_)),
       printButton_(new QPushButton(upper_)), workingBar_(new WorkingBar(this)),
-      working_(new WorkingList(splitter_)), status_(new QLabel(this))
+      working_(new WorkingList(splitter_)), export_(new WorksheetExport(this))
 {
     setObjectName(QStringLiteral("GraphPanel"));
     setFrameShape(QFrame::StyledPanel);
@@ -67,24 +55,14 @@ GraphPanel::GraphPanel(QWidget *parent)
     printButton_->setObjectName(QStringLiteral("BtnPrintWorksheet"));
     for (QPushButton *button : {exportButton_, printButton_})
         button->setAutoDefault(false);
-    status_->setObjectName(QStringLiteral("WorksheetStatus"));
-    status_->setWordWrap(true);
-    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    status_->hide();
     Connect(exportButton_, &QPushButton::clicked, this, &GraphPanel::ExportWorksheetAs);
     Connect(printButton_, &QPushButton::clicked, this, &GraphPanel::PrintWorksheet);
-    // The time shows with a motion's graphs or a list of forces only, the
-    // choice of view with the forces.
-    time_->hide();
-    connect(time_, &TimeBar::Moved, this, [this](double t) {
-        timeMoved_ = timeMoved_ || !settingTime_;
-        Application::RunHandler([&] { forces_ ? ShowStep(int(t)) : ShowMoment(t); });
-    });
-    // Unticked, the forces are drawn from the origin.
+    // The time is made with a motion's graphs, the steps with a list of
+    // forces, and the choice of view with the forces. Unticked, the forces are drawn from the
+    // origin.
     headToTail_->setObjectName(QStringLiteral("ChkHeadToTail"));
     headToTail_->hide();
     Connect(headToTail_, &QCheckBox::toggled, this, &GraphPanel::DrawForces);
-    Connect(time_, &TimeBar::WordsShown, this, &GraphPanel::DescribeMoment);
     connect(workingBar_, &WorkingBar::Cleared, this, &GraphPanel::WorkingCleared);
     BuildLayout();
     SetLanguage(language_);
@@ -102,7 +80,7 @@ void GraphPanel::BuildLayout()
     auto *panelLayout = new QVBoxLayout(this);
     panelLayout->setContentsMargins(4, 4, 4, 4);
     panelLayout->addWidget(splitter_, 1);
-    panelLayout->addWidget(status_);
+    panelLayout->addWidget(export_->Status());
     // The working below the split, with its row above it.
     auto *lower = new QWidget(splitter_);
     auto *lowerLayout = new QVBoxLayout(lower);
@@ -123,11 +101,11 @@ void GraphPanel::BuildLayout()
     controls_->addWidget(exportButton_);
     controls_->addWidget(printButton_);
 
-    auto *upperLayout = new QVBoxLayout(upper_);
-    upperLayout->setContentsMargins(0, 0, 0, 4);
-    upperLayout->addWidget(pictures_, 1);
-    upperLayout->addWidget(time_);
-    upperLayout->addLayout(controls_);
+    upperLayout_ = new QVBoxLayout(upper_);
+    upperLayout_->setContentsMargins(0, 0, 0, 4);
+    upperLayout_->addWidget(pictures_, 1);
+    // The time or the steps go here, below the picture.
+    upperLayout_->addLayout(controls_);
 }
 
 void GraphPanel::SetLanguage(UiLanguage language)
@@ -140,10 +118,12 @@ void GraphPanel::SetLanguage(UiLanguage language)
     printButton_->setAccessibleName(Text(language, "打印", "Print"));
     working_->SetLanguage(language);
     workingBar_->SetLanguage(language);
-    time_->SetLanguage(language);
+    if (time_)
+        time_->SetLanguage(language);
+    if (stepper_)
+        stepper_->SetLanguage(language);
     headToTail_->setText(Text(language, "首尾相接", "Head to tail"));
-    if (!writtenTo_.isEmpty())
-        ShowStatus();
+    export_->SetStatusLanguage(language);
 }
 
 void GraphPanel::resizeEvent(QResizeEvent *event)
@@ -184,6 +164,11 @@ void GraphPanel::CopyAllWorking() const
         QApplication::clipboard()->setText(all);
 }
 
+bool GraphPanel::PictureShown() const
+{
+    return !pictures_->isHidden();
+}
+
 QWidget *GraphPanel::PictureWidget() const
 {
     for (QWidget *part : {static_cast<QWidget *>(chart_), static_cast<QWidget *>(vectors_)})
@@ -221,19 +206,23 @@ void GraphPanel::ShowGraph(const graph::Graph &graph, QChar separator)
 
 void GraphPanel::ShowMotion(const graph::Graph &graph, const graph::Motion &motion, QChar separator)
 {
-    const bool first = time_->isHidden();
+    const bool first = !time_;
     if (first) {
+        time_ = new TimeBar(upper_);
+        time_->SetLanguage(language_);
+        upperLayout_->insertWidget(1, time_);
         time_->show();
+        connect(time_, &TimeBar::Moved, this,
+                [this](double t) { Application::RunHandler([&] { ShowMoment(t); }); });
+        Connect(time_, &TimeBar::WordsShown, this, &GraphPanel::DescribeMoment);
         // The time takes a row from the picture; the working gives it back.
         const int working = std::clamp(height() / 5, 56, 200);
         splitter_->setSizes({height() - working, working});
     }
-    forces_ = false;
     motion_ = motion;
     separator_ = separator;
     pictureDescription_ = graph.description;
     // The time first, so that the charts are fitted to the room it leaves.
-    const QScopedValueRollback setting(settingTime_, true);
     if (!graph.reason.isEmpty() || !motion.Playable()) {
         motion_ = graph::Motion();
         time_->SetNothing(graph.reason.isEmpty()
@@ -261,21 +250,26 @@ void GraphPanel::ShowMoment(double time)
 
 void GraphPanel::ShowForces(const graph::ForceSample &list, const Resultant &sums, QChar separator)
 {
-    forces_ = true;
     list_ = list;
     sums_ = sums;
     separator_ = separator;
-    if (time_->isHidden()) {
-        time_->show();
+    if (!stepper_) {
+        stepper_ = new ForceStepper(upper_);
+        stepper_->SetLanguage(language_);
+        upperLayout_->insertWidget(1, stepper_);
+        stepper_->show();
+        connect(stepper_, &ForceStepper::Stepped, this,
+                [this](int k) { Application::RunHandler([&] { ShowStep(k); }); });
+        Connect(stepper_, &ForceStepper::WordsShown, this, &GraphPanel::DescribeMoment);
         headToTail_->show();
-        time_->GoLastInTabOrder();
+        stepper_->GoLastInTabOrder();
     }
     DrawForces();
 }
 
 void GraphPanel::DrawForces()
 {
-    if (!forces_)
+    if (!stepper_)
         return;
     const bool headToTail = headToTail_->isChecked();
     steps_ = {};
@@ -290,11 +284,10 @@ void GraphPanel::DrawForces()
     ShowPicture(picture);
     pictureDescription_ = picture.description;
     const int count = int(steps_.forces.size());
-    const QScopedValueRollback setting(settingTime_, true);
     if (!picture.reason.isEmpty() || count == 0)
-        time_->SetNothing(picture.reason);
+        stepper_->SetNothing(picture.reason);
     else
-        time_->SetSteps(count, int(time_->Time()));
+        stepper_->SetSteps(count, stepper_->Step());
     DescribeMoment();
 }
 
@@ -302,13 +295,13 @@ void GraphPanel::ShowStep(int k)
 {
     if (vectors_)
         vectors_->SetHighlight(k >= 1 ? graph::kFirstForceShape + k - 1 : -1);
-    time_->SetWords(graph::ForceStepWords(steps_, k, language_, separator_));
+    stepper_->SetWords(graph::ForceStepWords(steps_, k, language_, separator_));
 }
 
 void GraphPanel::DescribeMoment()
 {
     // A motion's moment ends the description; a list's step is the slider's.
-    const QString words = time_->isHidden() || forces_ ? QString() : time_->Words();
+    const QString words = time_ ? time_->Words() : QString();
     setAccessibleDescription(words.isEmpty() || words == pictureDescription_
                                  ? pictureDescription_
                                  : pictureDescription_ + QLatin1Char(' ') + words);
@@ -330,67 +323,35 @@ void GraphPanel::ShowPicture(const graph::VectorPicture &picture)
     ShowOnly(vectors_, picture.description);
 }
 
+bool GraphPanel::TimeMoved() const
+{
+    return (time_ && time_->UserMoved()) || (stepper_ && stepper_->UserMoved());
+}
+
 QByteArray GraphPanel::PictureSvg() const
 {
-    QWidget *picture = PictureWidget();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(picture->size());
-    svg.setViewBox(picture->rect());
-    svg.setTitle(accessibleName());
-    svg.setDescription(accessibleDescription());
-    QPainter painter(&svg);
-    picture->render(&painter);
-    painter.end();
-    return WithFamilies(buffer.data(), picture->font());
+    return ui::PictureSvg(PictureWidget(), accessibleName(), accessibleDescription());
 }
 
 void GraphPanel::SavePicture(const QString &path) const
 {
-    const QuietMoment quiet(chart_, vectors_, !timeMoved_);
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        SaveFileBytes(path, PictureSvg());
-        return;
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    PictureWidget()->grab().save(&buffer, "PNG");
-    SaveFileBytes(path, buffer.data());
+    const QuietMoment quiet(chart_, vectors_, !TimeMoved());
+    WritePicture(PictureWidget(), path, accessibleName(), accessibleDescription());
 }
 
 void GraphPanel::CopyPicture() const
 {
-    const QuietMoment quiet(chart_, vectors_, !timeMoved_);
+    const QuietMoment quiet(chart_, vectors_, !TimeMoved());
     QApplication::clipboard()->setImage(PictureWidget()->grab().toImage());
 }
 
 void GraphPanel::SavePictureAs()
 {
-    if (!saveDialog_) {
-        saveDialog_ = new QFileDialog(this);
-        saveDialog_->setObjectName(QStringLiteral("SavePictureDlg"));
-        saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
-        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
-        saveDialog_->setFileMode(QFileDialog::AnyFile);
-        saveDialog_->setNameFilters({kPngFilter, kSvgFilter, kAllFilter});
-        saveDialog_->setDefaultSuffix(QStringLiteral("png"));
-        // A name without a suffix takes the chosen kind's; under all files,
-        // the kind chosen before.
-        connect(saveDialog_, &QFileDialog::filterSelected, saveDialog_, [this](const QString &f) {
-            if (f != kAllFilter)
-                saveDialog_->setDefaultSuffix(f == kSvgFilter ? QStringLiteral("svg")
-                                                              : QStringLiteral("png"));
-        });
-    }
-    if (!lastName_.isEmpty())
-        saveDialog_->selectFile(lastName_);
-    const QString chosen = ChooseFileToSave(*saveDialog_, language_);
-    if (chosen.isEmpty())
-        return;
-    lastName_ = chosen;
-    SavePicture(lastName_);
+    if (!saveDialog_)
+        saveDialog_ = new PictureSaveDialog(this);
+    const QString chosen = saveDialog_->Choose(language_);
+    if (!chosen.isEmpty())
+        SavePicture(chosen);
 }
 
 void GraphPanel::SetWorksheetSource(std::function<Worksheet()> source)
@@ -402,36 +363,21 @@ Worksheet GraphPanel::MakeWorksheet() const
 {
     Worksheet sheet = worksheetSource_ ? worksheetSource_() : Worksheet{};
     sheet.picture = sheet.picture && !pictures_->isHidden();
-    if (export_)
-        export_->PutHead(sheet);
+    export_->PutHead(sheet);
     return sheet;
 }
 
 void GraphPanel::ExportWorksheet(const QString &path, WorksheetExport::Format format)
 {
     const Worksheet sheet = MakeWorksheet();
-    const QuietMoment quiet(chart_, vectors_, !timeMoved_);
-    status_->hide();
+    const QuietMoment quiet(chart_, vectors_, !TimeMoved());
     const bool html = format == WorksheetExport::Format::Html;
-    WorksheetExport::Write(sheet, sheet.picture ? PictureWidget() : nullptr,
-                           html && sheet.picture ? PictureSvg() : QByteArray(), path, format);
-    writtenTo_ = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    ShowStatus();
-    status_->show();
-}
-
-void GraphPanel::ShowStatus()
-{
-    status_->setText(language_ == UiLanguage::English
-                         ? QStringLiteral("Worksheet written to %1").arg(writtenTo_)
-                         : QStringLiteral("工作表已写入 %1").arg(writtenTo_));
-    status_->setAccessibleName(status_->text());
+    export_->Export(sheet, sheet.picture ? PictureWidget() : nullptr,
+                    html && sheet.picture ? PictureSvg() : QByteArray(), path, format);
 }
 
 void GraphPanel::ExportWorksheetAs()
 {
-    if (!export_)
-        export_ = new WorksheetExport(this);
     const QString path = export_->Choose(language_);
     if (!path.isEmpty())
         ExportWorksheet(path, WorksheetExport::FormatOf(path, export_->Chosen()));
@@ -439,10 +385,8 @@ void GraphPanel::ExportWorksheetAs()
 
 void GraphPanel::PrintWorksheet()
 {
-    if (!export_)
-        export_ = new WorksheetExport(this);
     const Worksheet sheet = MakeWorksheet();
-    const QuietMoment quiet(chart_, vectors_, !timeMoved_);
+    const QuietMoment quiet(chart_, vectors_, !TimeMoved());
     export_->Print(sheet, sheet.picture ? PictureWidget() : nullptr);
 }
 
@@ -467,52 +411,7 @@ void GraphPanel::keyPressEvent(QKeyEvent *event)
 
 void GraphPanel::ShowMenu(QPoint at, bool byKeys)
 {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("GraphMenu"));
-    QAction *save = nullptr;
-    QAction *copyPicture = nullptr;
-    if (!pictures_->isHidden()) {
-        save = menu.addAction(Text(language_, "保存图片(&S)...", "&Save picture..."));
-        save->setObjectName(QStringLiteral("MnuSavePicture"));
-        copyPicture = menu.addAction(Text(language_, "复制图片(&C)", "&Copy picture"));
-        copyPicture->setObjectName(QStringLiteral("MnuCopyPicture"));
-        menu.addSeparator();
-    }
-    QAction *copy = menu.addAction(Text(language_, "复制", "Copy"));
-    copy->setObjectName(QStringLiteral("MnuCopyWorking"));
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(!working_->selectedItems().isEmpty());
-    QAction *copyAll = menu.addAction(Text(language_, "复制全部", "Copy all"));
-    copyAll->setObjectName(QStringLiteral("MnuCopyAllWorking"));
-    copyAll->setEnabled(working_->count() > 0);
-    workingBar_->AddTo(menu);
-    menu.addSeparator();
-    QAction *exportSheet =
-        menu.addAction(Text(language_, "导出工作表(&E)...", "Export worksheet..."));
-    exportSheet->setObjectName(QStringLiteral("MnuExportWorksheet"));
-    QAction *print = menu.addAction(Text(language_, "打印(&P)...", "Print..."));
-    print->setObjectName(QStringLiteral("MnuPrintWorksheet"));
-    // Opened by keys, the menu starts at its first command, which screen
-    // readers then say.
-    if (byKeys)
-        for (QAction *action : menu.actions())
-            if (!action->isSeparator() && action->isEnabled()) {
-                menu.setActiveAction(action);
-                break;
-            }
-    QAction *chosen = menu.exec(at);
-    if (chosen && chosen == exportSheet)
-        Application::RunHandler([this] { ExportWorksheetAs(); });
-    else if (chosen && chosen == print)
-        Application::RunHandler([this] { PrintWorksheet(); });
-    else if (chosen && chosen == save)
-        Application::RunHandler([this] { SavePictureAs(); });
-    else if (chosen && chosen == copyPicture)
-        CopyPicture();
-    else if (chosen && chosen == copy)
-        working_->CopySelected();
-    else if (chosen && chosen == copyAll)
-        CopyAllWorking();
+    PanelMenu(*this, *workingBar_).Show(at, byKeys);
 }
 
 } // namespace veltrix::ui

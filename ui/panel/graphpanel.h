@@ -13,7 +13,6 @@
 #include <functional>
 
 QT_BEGIN_NAMESPACE
-class QFileDialog;
 class QHBoxLayout;
 class QLabel;
 class QCheckBox;
@@ -29,6 +28,8 @@ class WorkingLog;
 namespace veltrix::ui {
 
 class ChartPicture;
+class ForceStepper;
+class PictureSaveDialog;
 class TimeBar;
 class VectorDrawing;
 class WorkingBar;
@@ -59,11 +60,12 @@ public:
     // tail as the user chooses, with the slider stepping through the forces
     // one by one and saying each with the sum so far.
     void ShowForces(const graph::ForceSample &list, const Resultant &sums, QChar separator);
-    // Shown with a motion or a list of forces only.
+    // Shown with a motion only (null before).
     TimeBar *Time() const { return time_; }
     void ShowPicture(const graph::VectorPicture &picture);
     // A dialog without a picture shows only the working.
     void SetPictureShown(bool shown);
+    bool PictureShown() const;
     void ShowWorking(const WorkingLog &log);
     WorkingList *Working() const { return working_; }
     // Whether worksheets keep the successful presses only.
@@ -119,10 +121,11 @@ private:
     void ShowOnly(QWidget *part, const QString &description);
     void ShowMoment(double time);
     void ShowStep(int k);
+    // Whether the user has moved the time (or stepped through the forces);
+    // until then pictures written leave the moment out.
+    bool TimeMoved() const;
     // Draws the forces again as the view chosen shows them.
     void DrawForces();
-    // Says where the last worksheet was written, in the panel's language.
-    void ShowStatus();
     // The picture's description followed by the moment's words.
     void DescribeMoment();
 
@@ -132,34 +135,27 @@ private:
     QVBoxLayout *layout_; // of the pictures
     QLabel *reason_;
     QHBoxLayout *controls_;
-    TimeBar *time_;
+    QVBoxLayout *upperLayout_ = nullptr;
+    TimeBar *time_ = nullptr;         // with a motion
+    ForceStepper *stepper_ = nullptr; // with a list of forces
     QCheckBox *headToTail_;
     QPushButton *exportButton_;
     QPushButton *printButton_;
     WorkingBar *workingBar_;
     WorkingList *working_;
-    QLabel *status_; // where the last worksheet was written
-    QString writtenTo_;
+    WorksheetExport *export_; // with the line saying where the last one went
     ChartPicture *chart_ = nullptr;
     VectorDrawing *vectors_ = nullptr;
     graph::Motion motion_;
     QString pictureDescription_;
     QChar separator_ = u'.';
     // The forces shown, when they are.
-    bool forces_ = false;
     graph::ForceSample list_;
     Resultant sums_;
     graph::ForceSteps steps_;
-    QFileDialog *saveDialog_ = nullptr;
-    WorksheetExport *export_ = nullptr;
+    PictureSaveDialog *saveDialog_ = nullptr;
     std::function<Worksheet()> worksheetSource_;
-    QString lastName_;
     bool splitSet_ = false;
-    // Whether the user has moved the time (or stepped through the forces);
-    // until then pictures written leave the moment out. The panel's own
-    // placing of the time is not a move.
-    bool timeMoved_ = false;
-    bool settingTime_ = false;
     UiLanguage language_ = UiLanguage::Chinese;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/writers/worksheetpages.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -45,7 +46,38 @@ constexpr int kMaxName = 200;
 
 } // namespace
 
-WorksheetExport::WorksheetExport(QWidget *parent) : QObject(parent), parent_(parent) {}
+WorksheetExport::WorksheetExport(QWidget *parent)
+    : QObject(parent), parent_(parent), status_(new QLabel(parent))
+{
+    status_->setObjectName(QStringLiteral("WorksheetStatus"));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->hide();
+}
+
+void WorksheetExport::Export(const Worksheet &sheet, QWidget *picture, const QByteArray &svg,
+                             const QString &path, Format format)
+{
+    status_->hide();
+    Write(sheet, picture, svg, path, format);
+    writtenTo_ = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    ShowStatus();
+    status_->show();
+}
+
+void WorksheetExport::SetStatusLanguage(UiLanguage language)
+{
+    statusLanguage_ = language;
+    if (!writtenTo_.isEmpty())
+        ShowStatus();
+}
+
+void WorksheetExport::ShowStatus()
+{
+    status_->setText(
+        Text(statusLanguage_, "工作表已写入 %1", "Worksheet written to %1").arg(writtenTo_));
+    status_->setAccessibleName(status_->text());
+}
 
 WorksheetExport::Format WorksheetExport::FormatOf(const QString &path, Format otherwise)
 {

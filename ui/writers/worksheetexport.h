@@ -40,6 +40,15 @@ public:
     static void Write(const Worksheet &sheet, QWidget *picture, const QByteArray &svg,
                       const QString &path, Format format);
 
+    // The line saying where the last worksheet went ("工作表已写入 …"/
+    // "Worksheet written to …"), for the panel to place; hidden until then.
+    QLabel *Status() const { return status_; }
+    // Writes as Write does and says where in the status line.
+    void Export(const Worksheet &sheet, QWidget *picture, const QByteArray &svg,
+                const QString &path, Format format);
+    // The language of the status line.
+    void SetStatusLanguage(UiLanguage language);
+
     // Asks for the file, proposing the name last chosen, in `language`; an
     // empty name when the user cancels. An existing file is replaced only
     // when the user says so. The filter chosen gives the format of a name
@@ -60,8 +69,12 @@ private:
     void MakeDialog();
     // The texts of the dialog in the language.
     void SetLanguage(UiLanguage language);
+    void ShowStatus();
 
     QWidget *parent_;
+    QLabel *status_;
+    QString writtenTo_;
+    UiLanguage statusLanguage_ = UiLanguage::Chinese;
     QFileDialog *dialog_ = nullptr;
     QLabel *problemLabel_ = nullptr;
     QLineEdit *problem_ = nullptr;

@@ -206,7 +206,9 @@ private slots:
         ui::GraphPanel *panel = form.Graph()->Panel();
         auto *slider = panel->findChild<ui::TimeSlider *>("TimeSlider");
         QVERIFY(slider->isEnabled());
-        QVERIFY(!panel->findChild<QPushButton *>("BtnPlay")->isVisible());
+        // Forces are stepped through, not played.
+        const auto *play = panel->findChild<QPushButton *>("BtnPlay");
+        QVERIFY(!play || !play->isVisible());
         QCOMPARE(Accessible(slider, QAccessible::Value),
                  QStringLiteral("第 1 个力（共 3 个）：(3, 0, 1)，至此合力 (3, 0, 1)"));
         slider->setFocus();
