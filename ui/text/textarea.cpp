@@ -1,74 +1,34 @@
 #include "ui/text/textarea.h"
 
-#include "core/files/textfilereader.h"
-#include "core/files/textfilewriter.h"
-#include "ui/text/longwork.h"
 #include "ui/text/textareaaccessible.h"
+#include "ui/text/textareafile.h"
 #include "ui/text/textbuilder.h"
+#include "ui/text/textfill.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
-#include <cstring>
-#include <optional>
 
 namespace veltrix::ui {
 namespace {
 
-// The bytes of a file or of the text handled in one piece.
-constexpr qint64 kPieceBytes = qint64(1) << 20;
-// Larger changes tell screen readers that the text changed, without the text.
-constexpr qsizetype kAccessibleTextChange = 1 << 16;
 constexpr int kTextMargin = 4;
 // The margins of the editor.
 constexpr unsigned long kMargins = 5;
-// The marks of lines not read as meant: a sign in a margin of its own and
-// an underline.
-constexpr unsigned long kMarkMargin = 1;
-constexpr int kMarkMarginWidth = 14;
-constexpr unsigned long kMarker = 0;
-constexpr unsigned long kIndicator = QsciScintillaBase::INDIC_CONTAINER;
-const QColor kMarkColour(0xD0, 0x20, 0x20);
-// Adding that makes the text larger builds it apart instead of in place.
-constexpr qsizetype kInPlaceBytes = qsizetype(1) << 20;
 // A text of more lines is not wrapped but scrolls sideways: the editor
 // wraps every line of a wrapped text in the background, laying out each in
 // some tens of microseconds, which keeps a core busy for a minute and takes
 // hundreds of megabytes for a million lines.
 constexpr long kWrapLines = 100000;
-// A text of more bytes is quiet (SetQuiet()); it is no more below half that.
+// A text of more bytes is quiet (QuietChanges); it is no more below half that.
 constexpr long kQuietBytes = long{4} << 20;
-// The notices a quiet text sends: those before a change. The editor sends a
-// notice that shares any bit with its mask, and the notice after a change
-// also bears the bit of who made it (the user, an undo), so the mask names
-// no such bit.
-constexpr unsigned long kQuietMask =
-    QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
 
 } // namespace
 
-// The state of a filling (see Filling), held by the area.
-struct TextArea::Fill {
-    Fill(Filling::Mode m, const LineWidths &widths, const SciEditor::View &shown)
-        : mode(m), oldWidths(widths), view(shown)
-    {
-    }
-    Filling::Mode mode;
-    std::unique_ptr<TextBuilder> builder; // the new text, when built apart
-    std::optional<LineWidths> newWidths;  // its line widths
-    LineWidths oldWidths;                 // the area's, for a filling dropped
-    SciEditor::View view;                 // where the text was in sight
-    qsizetype oldLength = 0;              // Add: where the added text starts
-    bool separate = false;                // the old text has lines and no break at its end
-    bool breakHeld = false; // separate: the last piece's break, added before more text
-    bool appended = false;
-};
-
 TextArea::TextArea(QWidget *parent)
-    : QsciScintilla(parent), editor_(*this), widths_(font()), note_(new QLabel(this))
+    : QsciScintilla(parent), editor_(*this), widths_(font()), marks_(*this), note_(new QLabel(this))
 {
     // The text lives in documents of its own, without style bytes.
     editor_.Show(TextBuilder().Finish(editor_, this, false));
@@ -77,13 +37,7 @@ TextArea::TextArea(QWidget *parent)
     note_->hide();
     for (int margin = 0; margin < 3; ++margin)
         setMarginWidth(margin, 0);
-    SendScintilla(SCI_SETMARGINTYPEN, kMarkMargin, long{SC_MARGIN_SYMBOL});
-    SendScintilla(SCI_SETMARGINMASKN, kMarkMargin, long{1L << kMarker});
-    SendScintilla(SCI_MARKERDEFINE, kMarker, long{SC_MARK_CIRCLE});
-    SendScintilla(SCI_MARKERSETFORE, kMarker, kMarkColour);
-    SendScintilla(SCI_MARKERSETBACK, kMarker, kMarkColour);
-    SendScintilla(SCI_INDICSETSTYLE, kIndicator, long{INDIC_SQUIGGLE});
-    SendScintilla(SCI_INDICSETFORE, kIndicator, kMarkColour);
+    marks_.Define();
     SendScintilla(SCI_SETMARGINLEFT, 0UL, long{kTextMargin});
     SendScintilla(SCI_SETMARGINRIGHT, 0UL, long{kTextMargin});
     SendScintilla(SCI_SETHSCROLLBAR, 0UL);
@@ -94,6 +48,7 @@ TextArea::TextArea(QWidget *parent)
     ApplyFont();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &TextArea::Modified);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TextArea::CaretMoved);
+    connect(&quiet_, &QuietChanges::Made, this, &TextArea::ChangeMade);
     TextAreaAccessible::Install();
 }
 
@@ -103,32 +58,18 @@ void TextArea::SetUpDocument()
 {
     setUtf8(true);
     setEolMode(EolUnix);
-    SendScintilla(SCI_SETMARGINWIDTHN, kMarkMargin, 0L); // a new text has no marks
+    marks_.HideMargin(); // a new text has no marks
 }
 
 void TextArea::MarkLines(const std::vector<std::size_t> &lines)
 {
-    SendScintilla(SCI_MARKERDELETEALL, kMarker);
-    SendScintilla(SCI_SETINDICATORCURRENT, kIndicator);
-    SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
-    for (const std::size_t line : lines) {
-        SendScintilla(SCI_MARKERADD, line, static_cast<long>(kMarker));
-        const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
-        SendScintilla(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start),
-                      SendScintilla(SCI_GETLINEENDPOSITION, line) - start);
-    }
-    SendScintilla(SCI_SETMARGINWIDTHN, kMarkMargin, long{lines.empty() ? 0 : kMarkMarginWidth});
+    marks_.Set(lines);
     UpdateWrap();
 }
 
 std::vector<std::size_t> TextArea::MarkedLines() const
 {
-    std::vector<std::size_t> lines;
-    for (long line = SendScintilla(SCI_MARKERNEXT, 0UL, long{1L << kMarker}); line >= 0;
-         line = SendScintilla(SCI_MARKERNEXT, static_cast<unsigned long>(line + 1),
-                              long{1L << kMarker}))
-        lines.push_back(static_cast<std::size_t>(line));
-    return lines;
+    return marks_.Lines();
 }
 
 void TextArea::ApplyFont()
@@ -262,8 +203,8 @@ void TextArea::Modified(int position, int type, const char * /*text*/, int lengt
 {
     if (fill_)
         return;
-    if (quiet_) {
-        ChangeComing(position, type, length);
+    if (quiet_.On()) {
+        quiet_.Coming(position, type, length);
         return;
     }
     if (!(type & SC_MOD_INSERTTEXT)) {
@@ -274,7 +215,7 @@ void TextArea::Modified(int position, int type, const char * /*text*/, int lengt
     MeasureLines(position, position + length);
     UpdateWrap();
     if (SendScintilla(SCI_GETLENGTH) > kQuietBytes)
-        SetQuiet(true);
+        quiet_.Set(true);
 }
 
 QByteArrayView TextArea::Bytes(long start, long end) const
@@ -298,58 +239,18 @@ void TextArea::MeasureLines(long start, long end)
     widths_.Add("\n");
 }
 
-void TextArea::ChangeComing(int position, int type, int length)
+void TextArea::ChangeMade(const std::vector<InsertedRanges::Range> &inserted)
 {
-    if (type & SC_MOD_BEFOREINSERT) {
-        // The text comes after the notice: it is read once it is there.
-        inserted_.Inserting(position, length);
-    } else if (type & SC_MOD_BEFOREDELETE) {
-        const long cut = long{position} + length;
-        inserted_.Deleting(position, length);
-        if (QAccessible::isActive()) {
-            const QString removed = length <= kAccessibleTextChange
-                                        ? QString::fromUtf8(Bytes(position, cut))
-                                        : QString();
-            QAccessibleTextRemoveEvent event(this, static_cast<int>(OffsetOf(position)), removed);
-            QAccessible::updateAccessibility(&event);
-        }
-    } else {
-        return;
-    }
-    if (!changePending_) {
-        changePending_ = true;
-        QTimer::singleShot(0, this, &TextArea::ChangeMade);
-    }
-}
-
-void TextArea::ChangeMade()
-{
-    changePending_ = false;
-    const long length = SendScintilla(SCI_GETLENGTH);
-    const std::vector<InsertedRanges::Range> inserted = inserted_.Take(length);
-    if (!quiet_ || fill_)
+    if (!quiet_.On() || fill_)
         return;
     for (const auto &[start, end] : inserted) {
         MeasureLines(start, end);
-        if (QAccessible::isActive()) {
-            const QString text = end - start <= kAccessibleTextChange
-                                     ? QString::fromUtf8(Bytes(start, end))
-                                     : QString();
-            QAccessibleTextInsertEvent event(this, static_cast<int>(OffsetOf(start)), text);
-            QAccessible::updateAccessibility(&event);
-        }
+        TextAreaAccessible::TellInserted(this, start, end);
     }
     UpdateWrap();
     emit textChanged();
-    if (length < kQuietBytes / 2)
-        SetQuiet(false);
-}
-
-void TextArea::SetQuiet(bool quiet)
-{
-    quiet_ = quiet;
-    SendScintilla(SCI_SETMODEVENTMASK,
-                  quiet ? kQuietMask : static_cast<unsigned long>(SC_MODEVENTMASKALL));
+    if (SendScintilla(SCI_GETLENGTH) < kQuietBytes / 2)
+        quiet_.Set(false);
 }
 
 void TextArea::CaretMoved()
@@ -410,38 +311,12 @@ void TextArea::AddLine(const QString &line)
 
 void TextArea::SaveToFile(const QString &path) const
 {
-    LongWork work(this);
-    TextFileWriter file(path);
-    const QByteArrayView text = Utf8(); // stays put: the area takes no input meanwhile
-    qsizetype at = 0;
-    while (at < text.size()) {
-        // Whole lines, so that no character is cut.
-        qsizetype end = std::min(at + kPieceBytes, text.size());
-        if (end < text.size()) {
-            const void *lf = std::memchr(text.data() + end, '\n', text.size() - end);
-            end = lf ? static_cast<const char *>(lf) - text.data() + 1 : text.size();
-        }
-        file.Write(QString::fromUtf8(text.sliced(at, end - at)));
-        at = end;
-        if (!work.Continue(at, text.size()))
-            return; // the old file stays as it was
-    }
-    file.Commit();
+    SaveTextArea(*this, path);
 }
 
 void TextArea::LoadFromFile(const QString &path)
 {
-    LongWork work(this);
-    TextFileReader file(path);
-    Filling filling(*this, Filling::Replace);
-    if (!work.Continue(0, file.Size()))
-        return;
-    while (!file.AtEnd()) {
-        filling.Append(file.ReadPiece(kPieceBytes));
-        if (!work.Continue(file.BytesRead(), file.Size()))
-            return; // the old text comes back
-    }
-    filling.Commit(true);
+    LoadTextArea(*this, path);
 }
 
 // ---- Filling ---------------------------------------------------------------
@@ -459,12 +334,12 @@ TextArea::Filling::~Filling()
 
 void TextArea::Filling::Reserve(qsizetype bytes)
 {
-    area_.FillReserve(bytes);
+    area_.fill_->Reserve(bytes);
 }
 
 void TextArea::Filling::Append(QStringView text)
 {
-    area_.FillAppend(text);
+    area_.fill_->Append(text);
 }
 
 bool TextArea::Filling::Commit(bool cancellable)
@@ -475,80 +350,26 @@ bool TextArea::Filling::Commit(bool cancellable)
 
 void TextArea::BeginFill(Filling::Mode mode)
 {
-    fill_ = std::make_unique<Fill>(mode, widths_, editor_.SavedView());
+    fill_ = std::make_unique<TextFill>(*this, widths_, editor_.SavedView(),
+                                       mode == Filling::Replace ? TextFill::Mode::Replace
+                                                                : TextFill::Mode::Add);
     // No notice per piece.
     SendScintilla(SCI_SETMODEVENTMASK, 0UL);
-    if (mode == Filling::Replace) {
-        BuildApart();
-    } else {
-        fill_->oldLength = SendScintilla(SCI_GETLENGTH);
-        fill_->separate =
-            fill_->oldLength > 0 &&
-            SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(fill_->oldLength - 1)) != '\n';
+    if (mode == Filling::Add)
         SetWrap(false); // no wrapping while it fills in sight
-    }
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-}
-
-void TextArea::BuildApart()
-{
-    auto builder = std::make_unique<TextBuilder>();
-    LineWidths widths = widths_;
-    if (fill_->mode == Filling::Replace)
-        widths.Reset();
-    else // the text so far, the lines added in place with it
-        builder->Refer(Utf8());
-    fill_->builder = std::move(builder);
-    fill_->newWidths.emplace(std::move(widths));
-}
-
-void TextArea::FillReserve(qsizetype bytes)
-{
-    if (!fill_->builder && SendScintilla(SCI_GETLENGTH) + bytes > kInPlaceBytes)
-        BuildApart();
-}
-
-void TextArea::FillAppend(QStringView text)
-{
-    if (text.isEmpty())
-        return;
-    Fill &fill = *fill_;
-    // After a last line without a break the lines start on a line of their
-    // own, and the last added line has no break: each piece's break waits
-    // for more text.
-    const bool prefix = fill.separate && (!fill.appended || fill.breakHeld);
-    if (fill.separate) {
-        fill.breakHeld = text.back() == u'\n';
-        if (fill.breakHeld)
-            text.chop(1);
-    }
-    QByteArray utf8 = text.toUtf8();
-    if (prefix)
-        utf8.prepend('\n');
-    fill.appended = true;
-    if (!fill.builder && SendScintilla(SCI_GETLENGTH) + utf8.size() > kInPlaceBytes)
-        BuildApart();
-    if (fill.builder) {
-        fill.newWidths->Add(utf8);
-        fill.builder->Add(utf8);
-    } else {
-        widths_.Add(utf8);
-        SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.constData());
-    }
 }
 
 bool TextArea::CommitFill(bool cancellable)
 {
-    if (fill_->builder) {
-        std::unique_ptr<SciEditor::Loader> loader =
-            fill_->builder->Finish(editor_, this, cancellable);
+    if (fill_->BuiltApart()) {
+        std::unique_ptr<SciEditor::Loader> loader = fill_->Finish(editor_, this, cancellable);
         if (!loader)
             return false; // the old text comes back with the filling's end
-        fill_->builder.reset();
-        SetWrap(false); // wrapped when needed, once it is shown
+        SetWrap(false);   // wrapped when needed, once it is shown
         editor_.Show(std::move(loader));
         SetUpDocument();
-        widths_ = std::move(*fill_->newWidths);
+        widths_ = fill_->TakeNewWidths();
     }
     EndFill(true);
     return true;
@@ -556,39 +377,27 @@ bool TextArea::CommitFill(bool cancellable)
 
 void TextArea::DropFill()
 {
-    fill_->builder.reset(); // the text built apart goes
-    // The lines added in place go; the text is in sight where it was, its
-    // lines as wide as they were.
-    const long length = SendScintilla(SCI_GETLENGTH);
-    if (fill_->mode == Filling::Add && length > fill_->oldLength)
-        SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(fill_->oldLength),
-                      length - fill_->oldLength);
-    widths_ = fill_->oldWidths;
-    const SciEditor::View view = fill_->view;
+    // The text is in sight where it was.
+    fill_->Drop();
+    const SciEditor::View view = fill_->View();
     EndFill(false);
     editor_.Restore(view);
 }
 
 void TextArea::EndFill(bool added)
 {
-    const bool shownEnd = added && fill_->mode == Filling::Add && fill_->appended;
+    const bool shownEnd = added && fill_->AddedLines();
     fill_.reset();
     // What was added is no step the user undoes; a filling dropped leaves
     // the text, and what can be undone in it, as it was.
     if (added)
         SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-    SetQuiet(SendScintilla(SCI_GETLENGTH) > kQuietBytes);
+    quiet_.Set(SendScintilla(SCI_GETLENGTH) > kQuietBytes);
     UpdateWrap();
     if (shownEnd) // the added lines in sight
         ShowEnd();
-    if (QAccessible::isActive()) {
-        // Screen readers are told that the text changed; the text itself
-        // only when it is short.
-        const bool isShort = SendScintilla(SCI_GETLENGTH) <= kAccessibleTextChange;
-        QAccessibleTextUpdateEvent event(this, 0, QString(), isShort ? Text() : QString());
-        QAccessible::updateAccessibility(&event);
-    }
+    TextAreaAccessible::TellReplaced(this);
 }
 
 void TextArea::ShowEnd()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ui/text/insertedranges.h"
+#include "ui/text/linemarks.h"
 #include "ui/text/linewidths.h"
+#include "ui/text/quietchanges.h"
 #include "ui/text/scieditor.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -16,6 +18,8 @@
 #include <vector>
 
 namespace veltrix::ui {
+
+class TextFill;
 
 // A multi-line text area (wrapping at its width, vertical scroll bar, Tab
 // moves the focus) whose text is a list of lines, with add-a-line, clear,
@@ -51,6 +55,8 @@ public:
 
     // The text as UTF-8, valid until the text changes.
     QByteArrayView Utf8() const;
+    // The bytes between two positions, read in place (valid as Utf8()).
+    QByteArrayView Bytes(long start, long end) const;
     // The number of lines holding at least one character.
     qsizetype FilledLines() const;
 
@@ -111,35 +117,21 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Fill;
-
-    // The filling's steps (see Filling).
+    // The filling's steps (see Filling); the new text is a TextFill's.
     void BeginFill(Filling::Mode mode);
-    void BuildApart();
-    void FillReserve(qsizetype bytes);
-    void FillAppend(QStringView text);
     bool CommitFill(bool cancellable);
     void DropFill();
     void EndFill(bool added);
 
     void ApplyFont();
     void Modified(int position, int type, const char *text, int length, int linesAdded);
-    // The bytes between two positions, read in place.
-    QByteArrayView Bytes(long start, long end) const;
     // Goes through the lines from the one holding `start` to the one holding
     // `end` for their widths.
     void MeasureLines(long start, long end);
-    // A quiet text is told of its changes before they are made (see
-    // SetQuiet()); what depends on the changed text follows once the event
-    // that changed it is handled.
-    void ChangeComing(int position, int type, int length);
-    void ChangeMade();
-    // Quiet: no notice after each change of the text. The editor's
-    // screen-reader support counts, at each such notice, the characters
-    // from the start of the text up to the change: a quarter of a second a
-    // key in the middle of 100 MB. A large text is quiet, and the area tells
-    // screen readers of its changes itself.
-    void SetQuiet(bool quiet);
+    // A large text is quiet (QuietChanges): what depends on its changed text
+    // follows once the event that changed it is handled, and the area tells
+    // screen readers of the text that went in itself.
+    void ChangeMade(const std::vector<InsertedRanges::Range> &inserted);
     void CaretMoved();
     // Wraps lines at the width when some line may be wider than the area.
     void UpdateWrap();
@@ -157,14 +149,13 @@ private:
 
     SciEditor editor_;
     LineWidths widths_;
+    LineMarks marks_;
     QLabel *note_; // says that a long text is not wrapped
     bool sideways_ = false;
     QString description_;
-    bool quiet_ = false;
-    bool changePending_ = false; // ChangeMade() to come
-    InsertedRanges inserted_;    // into a quiet text, till ChangeMade()
-    long caretOffset_ = -1;      // as screen readers were last told
-    std::unique_ptr<Fill> fill_; // while a filling goes on
+    QuietChanges quiet_{*this};
+    long caretOffset_ = -1;          // as screen readers were last told
+    std::unique_ptr<TextFill> fill_; // while a filling goes on
 };
 
 } // namespace veltrix::ui

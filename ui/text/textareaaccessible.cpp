@@ -26,6 +26,14 @@ unsigned long At(long position)
     return static_cast<unsigned long>(position);
 }
 
+// Larger changes tell screen readers that the text changed, without the text.
+constexpr long kTextToldUpTo = 1 << 16;
+
+QString ToldText(const TextArea *area, long start, long end)
+{
+    return end - start <= kTextToldUpTo ? QString::fromUtf8(area->Bytes(start, end)) : QString();
+}
+
 } // namespace
 
 TextAreaAccessible::TextAreaAccessible(TextArea *area)
@@ -40,6 +48,34 @@ void TextAreaAccessible::Install()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void TextAreaAccessible::TellRemoving(TextArea *area, long start, long end)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextRemoveEvent event(area, static_cast<int>(area->OffsetOf(start)),
+                                     ToldText(area, start, end));
+    QAccessible::updateAccessibility(&event);
+}
+
+void TextAreaAccessible::TellInserted(TextArea *area, long start, long end)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextInsertEvent event(area, static_cast<int>(area->OffsetOf(start)),
+                                     ToldText(area, start, end));
+    QAccessible::updateAccessibility(&event);
+}
+
+void TextAreaAccessible::TellReplaced(TextArea *area)
+{
+    if (!QAccessible::isActive())
+        return;
+    const long length = area->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    QAccessibleTextUpdateEvent event(area, 0, QString(),
+                                     length <= kTextToldUpTo ? area->Text() : QString());
+    QAccessible::updateAccessibility(&event);
 }
 
 TextArea *TextAreaAccessible::Area() const

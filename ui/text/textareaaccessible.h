@@ -20,6 +20,13 @@ public:
 
     // Makes text areas answer with this class.
     static void Install();
+    // Tell screen readers, while they listen, of the bytes start..end about
+    // to be removed from the area, of those just inserted, and that the
+    // whole text was replaced; a change of more than 64 KB is told without
+    // its text.
+    static void TellRemoving(TextArea *area, long start, long end);
+    static void TellInserted(TextArea *area, long start, long end);
+    static void TellReplaced(TextArea *area);
 
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
