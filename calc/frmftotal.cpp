@@ -356,7 +356,7 @@ void TFrmFTotal::AddReportWorking(std::size_t forces, bool summed, const QString
              QStringLiteral("line %1 '%2' read as %3").arg(line.line).arg(line.text, read)});
     }
     if (bad.lines.size() > bad.listed.size()) {
-        const qsizetype more = bad.lines.size() - bad.listed.size();
+        const auto more = static_cast<qsizetype>(bad.lines.size() - bad.listed.size());
         working.Note({QStringLiteral("另有 %1 行同样未读作三个数").arg(more),
                       QStringLiteral("and %1 more such lines").arg(more)});
     }

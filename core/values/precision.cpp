@@ -127,7 +127,7 @@ Precision Precision::Rescaled(double value) const
 
 DecimalDigits Precision::Round(double value) const
 {
-    const DecimalDigits d(value);
+    DecimalDigits d(value);
     if (exact_)
         return d;
     return byPlace_ ? d.ToPlace(place_) : d.ToFigures(figures_);

@@ -68,7 +68,7 @@ QString PictureSaveDialog::Choose(UiLanguage language)
     }
     if (!lastName_.isEmpty())
         dialog_->selectFile(lastName_);
-    const QString chosen = ChooseFileToSave(*dialog_, language);
+    QString chosen = ChooseFileToSave(*dialog_, language);
     if (!chosen.isEmpty())
         lastName_ = chosen;
     return chosen;
