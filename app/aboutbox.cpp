@@ -1,6 +1,6 @@
 #include "app/aboutbox.h"
 
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 #include <QLabel>
 

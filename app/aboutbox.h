@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/form.h"
+#include "ui/dialog/form.h"
 #include "ui_aboutbox.h"
 
 namespace veltrix {

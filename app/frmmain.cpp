@@ -15,12 +15,12 @@
 #include "calc/frmcalcup.h"
 #include "calc/frmftotal.h"
 #include "calc/languageswitch.h"
-#include "ui/application.h"
-#include "ui/captiontable.h"
-#include "ui/guard.h"
-#include "ui/helpwindow.h"
-#include "ui/opener.h"
-#include "ui/pictures.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/help/helpwindow.h"
+#include "ui/help/opener.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
+#include "ui/shell/pictures.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/settingsfile.h"
-#include "core/settingslocation.h"
+#include "core/files/settingsfile.h"
+#include "core/files/settingslocation.h"
 #include "ui_frmmain.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/language.h"
+#include "core/base/language.h"
 
 #include <QList>
 #include <QScrollArea>

@@ -12,9 +12,9 @@
 #include "calc/frmcalcthrow.h"
 #include "calc/frmcalcup.h"
 #include "calc/frmftotal.h"
-#include "core/settingsfile.h"
-#include "core/settingslocation.h"
-#include "ui/application.h"
+#include "core/files/settingsfile.h"
+#include "core/files/settingslocation.h"
+#include "ui/shell/application.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/forms.h"
-#include "core/settingslocation.h"
+#include "core/files/settingslocation.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The force list report of a large list against the plain way of reading and
 // writing the same numbers with the C library.
 
-#include "core/forcelist.h"
+#include "core/forces/forcelist.h"
 
 #include <benchmark/benchmark.h>
 

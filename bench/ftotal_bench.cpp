@@ -6,8 +6,8 @@
 // own peak).
 #include "bench/windowbench.h"
 #include "calc/frmftotal.h"
-#include "ui/application.h"
-#include "ui/textarea.h"
+#include "ui/shell/application.h"
+#include "ui/text/textarea.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,8 +10,8 @@
 #include "calc/frmcalcftmv.h"
 #include "calc/frmcalcthrow.h"
 #include "calc/frmcalcup.h"
-#include "ui/application.h"
-#include "ui/graphpanel.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
 
 #include <benchmark/benchmark.h>
 

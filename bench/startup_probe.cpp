@@ -6,7 +6,7 @@
 // loading a CJK font costs any program.
 #include "app/frmmain.h"
 #include "app/startup.h"
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 #include <QApplication>
 #include <QMainWindow>

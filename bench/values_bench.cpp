@@ -5,10 +5,10 @@
 // well under a frame (16 ms).
 #include "bench/windowbench.h"
 #include "calc/frmcalcthrow.h"
-#include "core/numbertext.h"
-#include "core/units.h"
-#include "core/valuereader.h"
-#include "ui/application.h"
+#include "core/number/numbertext.h"
+#include "core/values/units.h"
+#include "core/values/valuereader.h"
+#include "ui/shell/application.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 #include <benchmark/benchmark.h>
 

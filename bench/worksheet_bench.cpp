@@ -6,10 +6,10 @@
 #include "bench/windowbench.h"
 #include "calc/frmcalcacc.h"
 #include "calc/frmftotal.h"
-#include "core/workinglog.h"
-#include "ui/application.h"
-#include "ui/graphpanel.h"
-#include "ui/textarea.h"
+#include "core/work/workinglog.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
+#include "ui/text/textarea.h"
 
 #include <benchmark/benchmark.h>
 

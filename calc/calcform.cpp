@@ -1,13 +1,13 @@
 #include "calc/calcform.h"
 
-#include "core/ext.h"
-#include "core/numbertext.h"
-#include "core/units.h"
-#include "core/valuereader.h"
-#include "core/working.h"
-#include "ui/application.h"
-#include "ui/graphtoggle.h"
-#include "ui/labelededit.h"
+#include "core/number/ext.h"
+#include "core/number/numbertext.h"
+#include "core/values/units.h"
+#include "core/values/valuereader.h"
+#include "core/work/working.h"
+#include "ui/dialog/labelededit.h"
+#include "ui/panel/graphtoggle.h"
+#include "ui/shell/application.h"
 
 #include <QScopeGuard>
 

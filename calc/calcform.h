@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/precision.h"
-#include "ui/form.h"
+#include "core/values/precision.h"
+#include "ui/dialog/form.h"
 
 #include <functional>
 #include <initializer_list>

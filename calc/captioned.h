@@ -1,9 +1,9 @@
 #pragma once
 
 #include "calc/languageswitch.h"
-#include "core/language.h"
-#include "ui/captiontable.h"
-#include "ui/guard.h"
+#include "core/base/language.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/shell/guard.h"
 
 #include <QPushButton>
 

@@ -1,13 +1,13 @@
 #include "calc/frmcalc3dforce.h"
 
-#include "core/ext.h"
-#include "core/mathfn.h"
-#include "core/vectorpicture.h"
-#include "core/working.h"
-#include "ui/application.h"
-#include "ui/captiontable.h"
-#include "ui/graphpanel.h"
-#include "ui/guard.h"
+#include "core/number/ext.h"
+#include "core/number/mathfn.h"
+#include "core/pictures/vectorpicture.h"
+#include "core/work/working.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
 
 namespace veltrix {
 

@@ -1,13 +1,13 @@
 #include "calc/frmcalcacc.h"
 
-#include "core/ext.h"
-#include "core/moment.h"
-#include "core/motiongraphs.h"
-#include "core/working.h"
-#include "ui/application.h"
-#include "ui/captiontable.h"
-#include "ui/graphpanel.h"
-#include "ui/guard.h"
+#include "core/motion/moment.h"
+#include "core/motion/motiongraphs.h"
+#include "core/number/ext.h"
+#include "core/work/working.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
 
 namespace veltrix {
 namespace {

@@ -1,13 +1,14 @@
 #include "calc/frmcalcdec.h"
 
-#include "core/ext.h"
-#include "core/mathfn.h"
-#include "core/moment.h"
-#include "core/motiongraphs.h"
-#include "ui/application.h"
-#include "ui/captiontable.h"
-#include "ui/graphpanel.h"
-#include "ui/guard.h"
+#include "core/motion/moment.h"
+#include "core/motion/motiongraphs.h"
+#include "core/motion/motiontimes.h"
+#include "core/number/ext.h"
+#include "core/number/mathfn.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
 
 namespace veltrix {
 namespace {
@@ -89,7 +90,7 @@ void TFrmCalcDec::BtnCalcV0Click()
 
 void TFrmCalcDec::BtnCalcTClick()
 {
-    Compute(BtnCalcT, T, [this] { return Store(Ext(V0) / Abs(A)); });
+    Compute(BtnCalcT, T, [this] { return StandstillTime(V0, Abs(A)); });
 }
 
 void TFrmCalcDec::BtnCalcVClick()

@@ -1,13 +1,14 @@
 #include "calc/frmcalcfall.h"
 
-#include "core/ext.h"
-#include "core/mathfn.h"
-#include "core/moment.h"
-#include "core/motiongraphs.h"
-#include "ui/application.h"
-#include "ui/captiontable.h"
-#include "ui/graphpanel.h"
-#include "ui/guard.h"
+#include "core/motion/moment.h"
+#include "core/motion/motiongraphs.h"
+#include "core/motion/motiontimes.h"
+#include "core/number/ext.h"
+#include "core/number/mathfn.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
 
 namespace veltrix {
 namespace {
@@ -91,7 +92,7 @@ void TFrmCalcFall::BtnCalcH0Click()
 // domain message and gives NaN, which is stored and shown.
 void TFrmCalcFall::BtnCalcTClick()
 {
-    Compute(BtnCalcT, T, [this] { return Sqrt(Ext(2) * H0 / G); });
+    Compute(BtnCalcT, T, [this] { return FallTime(H0, G); });
 }
 
 void TFrmCalcFall::BtnCalcGClick()

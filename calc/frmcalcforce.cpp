@@ -1,11 +1,11 @@
 #include "calc/frmcalcforce.h"
 
-#include "core/bodypictures.h"
-#include "core/ext.h"
-#include "ui/application.h"
-#include "ui/captiontable.h"
-#include "ui/graphpanel.h"
-#include "ui/guard.h"
+#include "core/number/ext.h"
+#include "core/pictures/bodypictures.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
 
 #include <QPushButton>
 

@@ -1,13 +1,13 @@
 #include "calc/frmcalcmvev.h"
 
-#include "core/bodypictures.h"
-#include "core/ext.h"
-#include "core/working.h"
-#include "core/yundongxue.h"
-#include "ui/application.h"
-#include "ui/captiontable.h"
-#include "ui/graphpanel.h"
-#include "ui/guard.h"
+#include "core/motion/yundongxue.h"
+#include "core/number/ext.h"
+#include "core/pictures/bodypictures.h"
+#include "core/work/working.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
 
 namespace veltrix {
 

@@ -1,13 +1,14 @@
 #include "calc/frmcalcthrow.h"
 
-#include "core/ext.h"
-#include "core/mathfn.h"
-#include "core/moment.h"
-#include "core/motiongraphs.h"
-#include "ui/application.h"
-#include "ui/captiontable.h"
-#include "ui/graphpanel.h"
-#include "ui/guard.h"
+#include "core/motion/moment.h"
+#include "core/motion/motiongraphs.h"
+#include "core/motion/motiontimes.h"
+#include "core/number/ext.h"
+#include "core/number/mathfn.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
 
 namespace veltrix {
 namespace {
@@ -144,7 +145,7 @@ void TFrmCalcThrow::BtnCalcAClick()
 // The whole flight back to the launch level: twice the time to the top.
 void TFrmCalcThrow::BtnCalcTClick()
 {
-    Compute(BtnCalcT, T, [this] { return Store(Ext(2) * Vy0 / G); });
+    Compute(BtnCalcT, T, [this] { return FlightTime(Vy0, G); });
 }
 
 void TFrmCalcThrow::BtnCalcGClick()

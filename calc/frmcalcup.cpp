@@ -1,12 +1,13 @@
 #include "calc/frmcalcup.h"
 
-#include "core/ext.h"
-#include "core/moment.h"
-#include "core/motiongraphs.h"
-#include "ui/application.h"
-#include "ui/captiontable.h"
-#include "ui/graphpanel.h"
-#include "ui/guard.h"
+#include "core/motion/moment.h"
+#include "core/motion/motiongraphs.h"
+#include "core/motion/motiontimes.h"
+#include "core/number/ext.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
 
 namespace veltrix {
 namespace {
@@ -123,7 +124,7 @@ void TFrmCalcUp::BtnCalcVytClick()
 
 void TFrmCalcUp::BtnCalcTpeakClick()
 {
-    Compute(BtnCalcTpeak, Tpeak, [this] { return Store(Ext(V0) / G); });
+    Compute(BtnCalcTpeak, Tpeak, [this] { return TopTime(V0, G); });
 }
 
 void TFrmCalcUp::BtnCalcYtClick()

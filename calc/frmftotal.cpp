@@ -1,15 +1,15 @@
 #include "calc/frmftotal.h"
 
-#include "core/errors.h"
-#include "core/forcelist.h"
-#include "core/mathfn.h"
-#include "core/working.h"
-#include "core/worksheet.h"
-#include "ui/application.h"
-#include "ui/captiontable.h"
-#include "ui/graphpanel.h"
-#include "ui/guard.h"
-#include "ui/longwork.h"
+#include "core/base/errors.h"
+#include "core/forces/forcelist.h"
+#include "core/number/mathfn.h"
+#include "core/work/working.h"
+#include "core/work/worksheet.h"
+#include "ui/dialog/captiontable.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
+#include "ui/shell/guard.h"
+#include "ui/text/longwork.h"
 
 #include <QScopeGuard>
 
@@ -356,7 +356,7 @@ void TFrmFTotal::AddReportWorking(std::size_t forces, bool summed, const QString
              QStringLiteral("line %1 '%2' read as %3").arg(line.line).arg(line.text, read)});
     }
     if (bad.lines.size() > bad.listed.size()) {
-        const qsizetype more = bad.lines.size() - bad.listed.size();
+        const auto more = static_cast<qsizetype>(bad.lines.size() - bad.listed.size());
         working.Note({QStringLiteral("另有 %1 行同样未读作三个数").arg(more),
                       QStringLiteral("and %1 more such lines").arg(more)});
     }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "calc/captioned.h"
-#include "core/compositionpicture.h"
-#include "core/forcelist.h"
-#include "core/language.h"
-#include "ui/form.h"
-#include "ui/progresspanel.h"
+#include "core/base/language.h"
+#include "core/forces/compositionpicture.h"
+#include "core/forces/forcelist.h"
+#include "ui/dialog/form.h"
+#include "ui/text/progresspanel.h"
 #include "ui_frmftotal.h"
 
 #include <QFileDialog>

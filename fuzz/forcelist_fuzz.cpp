@@ -3,9 +3,9 @@
 // report writes one line per non-empty line with those values, then the nine
 // summary lines unless a fault ends it.
 
-#include "core/errors.h"
-#include "core/forcelist.h"
-#include "core/numbertext.h"
+#include "core/base/errors.h"
+#include "core/forces/forcelist.h"
+#include "core/number/numbertext.h"
 #include "fuzzcheck.h"
 
 #include <QString>

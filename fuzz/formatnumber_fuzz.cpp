@@ -4,8 +4,8 @@
 // character widths give the same text, which reads back to within half a
 // unit of its 15th digit.
 
-#include "core/errors.h"
-#include "core/numbertext.h"
+#include "core/base/errors.h"
+#include "core/number/numbertext.h"
 #include "fuzzcheck.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/numbertext.h"
+#include "core/number/numbertext.h"
 
 #include <QString>
 

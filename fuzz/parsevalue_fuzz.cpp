@@ -2,9 +2,9 @@
 // decimal separator. Every value that fits a double after Store() has a
 // number text that reads back to within half a unit of its 15th digit.
 
-#include "core/errors.h"
-#include "core/ext.h"
-#include "core/numbertext.h"
+#include "core/base/errors.h"
+#include "core/number/ext.h"
+#include "core/number/numbertext.h"
 #include "fuzzcheck.h"
 
 #include <QString>

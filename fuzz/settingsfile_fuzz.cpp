@@ -2,7 +2,7 @@
 // writing a new value keeps every other line byte for byte and gives a file
 // that reads back the value written.
 
-#include "core/settingsfile.h"
+#include "core/files/settingsfile.h"
 #include "fuzzcheck.h"
 
 #include <QByteArray>

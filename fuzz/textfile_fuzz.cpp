@@ -3,8 +3,8 @@
 // bytes as UTF-16) saved and loaded again is the same text, with every line
 // break as CR LF in the file and a lone surrogate as U+FFFD.
 
-#include "core/errors.h"
-#include "core/textfile.h"
+#include "core/base/errors.h"
+#include "core/files/textfile.h"
 #include "fuzzcheck.h"
 
 #include <QByteArray>

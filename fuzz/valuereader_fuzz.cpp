@@ -4,10 +4,10 @@
 // that writes nothing but digits, separators, exponent letters, blanks,
 // other letters and leading signs keeps the plain reader's message.
 
-#include "core/errors.h"
-#include "core/numbertext.h"
-#include "core/units.h"
-#include "core/valuereader.h"
+#include "core/base/errors.h"
+#include "core/number/numbertext.h"
+#include "core/values/units.h"
+#include "core/values/valuereader.h"
 #include "fuzzcheck.h"
 
 #include <QRegularExpression>

@@ -19,4 +19,4 @@ fi
 cmake --build "$build" --target veltrix_ui_autogen veltrix_calc_autogen veltrix_app_lib_autogen
 
 root=$(pwd)
-run-clang-tidy -quiet -p "$build" -j "$(nproc)" "^$root/(core|ui|calc|app)/[^/]+\.cpp\$"
+run-clang-tidy -quiet -p "$build" -j "$(nproc)" "^$root/(core|ui|calc|app)/([a-z]+/)?[^/]+\.cpp\$"

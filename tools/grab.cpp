@@ -14,11 +14,11 @@
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "app/startup.h"
-#include "ui/application.h"
-#include "ui/form.h"
-#include "ui/graphpanel.h"
-#include "ui/helpwindow.h"
-#include "ui/textarea.h"
+#include "ui/dialog/form.h"
+#include "ui/help/helpwindow.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/shell/application.h"
+#include "ui/text/textarea.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,13 +8,13 @@
 #include "soak/controls.h"
 #include "soak/messages.h"
 #include "soak/watchdog.h"
-#include "ui/form.h"
-#include "ui/graphpanel.h"
-#include "ui/graphtoggle.h"
-#include "ui/longwork.h"
-#include "ui/progresspanel.h"
-#include "ui/textarea.h"
-#include "ui/workinglist.h"
+#include "ui/dialog/form.h"
+#include "ui/panel/graphpanel.h"
+#include "ui/panel/graphtoggle.h"
+#include "ui/panel/workinglist.h"
+#include "ui/text/longwork.h"
+#include "ui/text/progresspanel.h"
+#include "ui/text/textarea.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "soak/driver.h"
 #include "soak/messages.h"
 #include "soak/watchdog.h"
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 #include <QApplication>
 #include <QDir>

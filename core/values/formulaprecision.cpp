@@ -1,0 +1,215 @@
+#include "core/values/formulaprecision.h"
+
+#include <QString>
+
+#include <cmath>
+
+namespace veltrix {
+namespace {
+
+// A value of the formula and how precisely it is known.
+struct Term {
+    long double v = 0;
+    Precision p;
+
+    double Value() const { return static_cast<double>(v); }
+};
+
+struct NotAFormula {};
+
+struct Function {
+    QStringView name;
+    long double (*apply)(long double);
+};
+
+const Function kFunctions[] = {
+    {u"arcsin", [](long double x) { return std::asin(x); }},
+    {u"arccos", [](long double x) { return std::acos(x); }},
+    {u"arctan", [](long double x) { return std::atan(x); }},
+    {u"sin", [](long double x) { return std::sin(x); }},
+    {u"cos", [](long double x) { return std::cos(x); }},
+    {u"tan", [](long double x) { return std::tan(x); }},
+    {u"√", [](long double x) { return std::sqrt(x); }},
+};
+
+constexpr long double kPiL = 3.14159265358979323846264338327950288L;
+
+class Parser {
+public:
+    Parser(QStringView text, const FormulaValue &value, const FormulaKnown &known)
+        : text_(text), value_(value), known_(known)
+    {
+    }
+
+    Term Whole()
+    {
+        Term t = Sum();
+        Blanks();
+        if (at_ != text_.size())
+            throw NotAFormula();
+        return t;
+    }
+
+private:
+    void Blanks()
+    {
+        while (at_ < text_.size() && text_[at_] == u' ')
+            ++at_;
+    }
+    // Takes `c` when it comes next.
+    bool Take(QChar c)
+    {
+        Blanks();
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    bool TakeMinus() { return Take(u'−') || Take(u'-'); }
+
+    Term Sum()
+    {
+        Term t = Product();
+        for (;;) {
+            const bool plus = Take(u'+');
+            if (!plus && !TakeMinus())
+                return t;
+            const Term r = Product();
+            t.v = plus ? t.v + r.v : t.v - r.v;
+            t.p = Precision::Sum(t.p, r.p, t.Value());
+        }
+    }
+
+    Term Product()
+    {
+        Term t = Unary();
+        for (;;) {
+            const bool divide = Take(u'/');
+            if (!divide && !Take(u'×') && !Take(u'·'))
+                return t;
+            const Term r = Unary();
+            t.v = divide ? t.v / r.v : t.v * r.v;
+            t.p = Precision::Product(t.p, r.p, t.Value());
+        }
+    }
+
+    Term Unary()
+    {
+        if (TakeMinus()) {
+            Term t = Unary();
+            t.v = -t.v;
+            return t;
+        }
+        return Powered(Primary());
+    }
+
+    Term Powered(Term t)
+    {
+        while (Take(u'²'))
+            t = Squared(t);
+        return t;
+    }
+
+    static Term Squared(Term t)
+    {
+        t.v *= t.v;
+        t.p = Precision::Product(t.p, Precision::Exact(), t.Value());
+        return t;
+    }
+
+    static Term Applied(const Function &f, Term t)
+    {
+        t.v = f.apply(t.v);
+        t.p = Precision::Product(t.p, Precision::Exact(), t.Value());
+        return t;
+    }
+
+    Term Primary()
+    {
+        Blanks();
+        if (at_ >= text_.size())
+            throw NotAFormula();
+        if (Take(u'(')) {
+            Term t = Sum();
+            if (!Take(u')'))
+                throw NotAFormula();
+            return t;
+        }
+        if (Take(u'|')) {
+            Term t = Sum();
+            if (!Take(u'|'))
+                throw NotAFormula();
+            t.v = std::fabs(t.v);
+            return t;
+        }
+        if (Take(u'{'))
+            return Named();
+        if (Take(u'π'))
+            return {kPiL, Precision::Exact()};
+        for (const Function &f : kFunctions)
+            if (text_.sliced(at_).startsWith(f.name)) {
+                at_ += f.name.size();
+                const bool squared = Take(u'²'); // sin²(A)
+                const Term argument = f.name == u"√" ? Powered(Primary()) : Bracket();
+                const Term t = Applied(f, argument);
+                return squared ? Squared(t) : t;
+            }
+        return Number();
+    }
+
+    Term Bracket()
+    {
+        if (!Take(u'('))
+            throw NotAFormula();
+        Term t = Sum();
+        if (!Take(u')'))
+            throw NotAFormula();
+        return t;
+    }
+
+    Term Named()
+    {
+        const qsizetype close = text_.indexOf(u'}', at_);
+        if (close < 0)
+            throw NotAFormula();
+        const QStringView name = text_.sliced(at_, close - at_);
+        at_ = close + 1;
+        const std::optional<double> v = value_(name);
+        if (!v)
+            throw NotAFormula();
+        return {*v, known_(name).For(*v)};
+    }
+
+    // A number the formula itself writes: exact.
+    Term Number()
+    {
+        const qsizetype start = at_;
+        while (at_ < text_.size() && (text_[at_].isDigit() || text_[at_] == u'.'))
+            ++at_;
+        bool ok = false;
+        const long double v = text_.sliced(start, at_ - start).toString().toDouble(&ok);
+        if (!ok)
+            throw NotAFormula();
+        return {v, Precision::Exact()};
+    }
+
+    QStringView text_;
+    const FormulaValue &value_;
+    const FormulaKnown &known_;
+    qsizetype at_ = 0;
+};
+
+} // namespace
+
+std::optional<Precision> FormulaPrecision(QStringView formula, const FormulaValue &value,
+                                          const FormulaKnown &known)
+{
+    try {
+        return Parser(formula, value, known).Whole().p;
+    } catch (const NotAFormula &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace veltrix

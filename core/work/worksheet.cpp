@@ -1,0 +1,160 @@
+#include "core/work/worksheet.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace veltrix {
+namespace {
+
+QString Text(UiLanguage language, const char *chinese, const char *english)
+{
+    return QString::fromUtf8(language == UiLanguage::English ? english : chinese);
+}
+
+} // namespace
+
+QString Worksheet::Title() const
+{
+    return caption + QStringLiteral(" — ") + made.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QStringList Worksheet::HeadLines() const
+{
+    QStringList lines;
+    if (!name.isEmpty())
+        lines << Text(language, "姓名：", "Name: ") + name;
+    if (!problem.isEmpty())
+        lines << Text(language, "题目：", "Problem: ") + problem;
+    return lines;
+}
+
+QString Worksheet::WorkingHeading() const
+{
+    return Text(language, "计算过程", "Working");
+}
+
+QString Worksheet::MoreLines(qsizetype more) const
+{
+    return language == UiLanguage::English ? QStringLiteral("(%1 more lines)").arg(more)
+                                           : QStringLiteral("(另有 %1 行)").arg(more);
+}
+
+QString Worksheet::ProgramName() const
+{
+    return Text(language, "Veltrix力学分析计算软件", "Veltrix mechanics calculator");
+}
+
+QString Worksheet::Footer(int page) const
+{
+    return language == UiLanguage::English
+               ? QStringLiteral("%1 — page %2").arg(ProgramName()).arg(page)
+               : QStringLiteral("%1 — 第 %2 页").arg(ProgramName()).arg(page);
+}
+
+namespace {
+
+QString CutLine(QStringView line)
+{
+    if (line.size() <= kWorksheetLineChars)
+        return line.toString();
+    qsizetype keep = kWorksheetLineChars;
+    if (line[keep - 1].isHighSurrogate()) // not half a character
+        --keep;
+    return line.first(keep).toString() + QChar(0x2026);
+}
+
+// Each line of a text of lines joined by '\n'.
+QString CutLines(const QString &text)
+{
+    if (text.size() <= kWorksheetLineChars)
+        return text;
+    QStringList lines;
+    for (const QStringView line : QStringView(text).split(u'\n'))
+        lines << CutLine(line);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+void Worksheet::CutLongLines()
+{
+    for (WorksheetBox &box : boxes)
+        box.text = CutLines(box.text);
+    for (WorksheetText &text : texts)
+        for (QString &line : text.lines)
+            line = CutLine(line);
+    for (QString &entry : working)
+        entry = CutLines(entry);
+}
+
+WorksheetText ShortenText(const QString &label, QByteArrayView utf8, qsizetype keep)
+{
+    WorksheetText text{label, {}, 0};
+    const char *at = utf8.data();
+    const char *end = at + utf8.size();
+    while (at < end && text.lines.size() < keep) {
+        const char *stop = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
+        const char *lineEnd = stop ? stop : end;
+        QByteArrayView line(at, lineEnd - at);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        text.lines << QString::fromUtf8(line);
+        at = stop ? stop + 1 : end;
+    }
+    // The rest is only counted: a list may hold millions of lines.
+    if (at < end)
+        text.more = std::count(at, end, '\n') + (end[-1] == '\n' ? 0 : 1);
+    return text;
+}
+
+QStringList WorksheetWorking(const std::deque<WorkingEntry> &newestFirst,
+                             const std::vector<int> &selectedRows, UiLanguage language,
+                             bool successfulOnly)
+{
+    std::vector<int> rows = selectedRows;
+    if (rows.empty())
+        for (std::size_t row = 0; row < newestFirst.size(); ++row)
+            rows.push_back(int(row));
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QStringList entries;
+    for (int row : rows)
+        if (row >= 0 && size_t(row) < newestFirst.size() &&
+            !(successfulOnly && newestFirst[size_t(row)].failed))
+            entries << newestFirst[size_t(row)].Text(language);
+    return entries;
+}
+
+QString WorksheetPlainText(const Worksheet &sheet)
+{
+    QString text = sheet.Title() + u'\n';
+    for (const QString &line : sheet.HeadLines())
+        text += line + u'\n';
+    text += u'\n';
+    for (const WorksheetBox &box : sheet.boxes)
+        text += box.label + u' ' + box.text + u'\n';
+    for (const WorksheetText &area : sheet.texts) {
+        text += u'\n' + area.label + u'\n';
+        for (const QString &line : area.lines)
+            text += line + u'\n';
+        if (area.more > 0)
+            text += sheet.MoreLines(area.more) + u'\n';
+    }
+    if (!sheet.working.isEmpty()) {
+        text += u'\n' + sheet.WorkingHeading() + u'\n';
+        for (const QString &entry : sheet.working)
+            text += u'\n' + entry + u'\n';
+    }
+    return text;
+}
+
+QByteArray WorksheetTextFile(const Worksheet &sheet)
+{
+    // Line breaks typed into a box or pasted into a line come out as LF too.
+    QString text = WorksheetPlainText(sheet);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text.toUtf8();
+}
+
+} // namespace veltrix

@@ -1,0 +1,135 @@
+// The worksheet's model: texts shortened to their first lines with the count
+// of the rest, the working's entries in reading order and language, the name
+// and the problem, the plain text and its file.
+#include "core/work/worksheet.h"
+
+#include <gtest/gtest.h>
+
+namespace veltrix {
+namespace {
+
+struct ShortenCase {
+    const char *name;
+    QByteArray utf8;
+    qsizetype keep;
+    QStringList lines;
+    qsizetype more;
+};
+
+TEST(WorksheetModel, ShortensTexts)
+{
+    const ShortenCase cases[] = {
+        {"empty", "", 2, {}, 0},
+        {"one line, no break", "1,2,3", 2, {"1,2,3"}, 0},
+        {"break at the end starts no line", "a\nb\n", 2, {"a", "b"}, 0},
+        {"CR LF and empty lines", "a\r\n\r\nb", 5, {"a", "", "b"}, 0},
+        {"rest counted, break at the end", "a\nb\nc\nd\n", 2, {"a", "b"}, 2},
+        {"rest counted, no break at the end", "a\nb\nc\nd", 2, {"a", "b"}, 2},
+        {"rest of empty lines", "a\n\n\n", 1, {"a"}, 2},
+        {"UTF-8", "合力Fx=12\nb", 1, {"合力Fx=12"}, 1},
+    };
+    for (const ShortenCase &c : cases) {
+        const WorksheetText text = ShortenText(QStringLiteral("L"), c.utf8, c.keep);
+        EXPECT_EQ(text.lines, c.lines) << c.name;
+        EXPECT_EQ(text.more, c.more) << c.name;
+    }
+}
+
+// Lines over 200 characters are cut there with "…", wherever they stand;
+// a character of two UTF-16 units is not cut in half.
+TEST(WorksheetModel, LongLinesCut)
+{
+    const QString fits = QString(200, u'1');
+    const QString emoji = QStringLiteral("😀");
+    Worksheet sheet;
+    sheet.boxes = {{"V0", QString(40000, u'2')}, {"T", fits}};
+    sheet.texts = {{"List", {QString(300, u'2'), fits, QString(199, u'2') + emoji}, 3}};
+    sheet.working = {"use V0\n" + QString(201, u'2') + "\nV = 1"};
+    sheet.CutLongLines();
+    EXPECT_EQ(sheet.boxes[0].text, QString(200, u'2') + u'…');
+    EXPECT_EQ(sheet.boxes[1].text, fits);
+    EXPECT_EQ(sheet.texts[0].lines,
+              (QStringList{QString(200, u'2') + u'…', fits, QString(199, u'2') + u'…'}));
+    EXPECT_EQ(sheet.texts[0].more, 3);
+    EXPECT_EQ(sheet.working,
+              QStringList{"use V0\n" + QString(200, u'2') + QStringLiteral("…\nV = 1")});
+}
+
+// Whatever language each press was made in, the sheet's language for all;
+// a cleared log has none, and failed presses can be left out.
+TEST(WorksheetModel, WorkingOldestFirstSelectedOrAllInTheSheetsLanguage)
+{
+    const auto entry = [](const char *text, bool failed = false) {
+        const QString chinese = QString::fromUtf8(text);
+        return WorkingEntry{{chinese}, {chinese.toUpper()}, failed};
+    };
+    const std::deque<WorkingEntry> newestFirst{entry("c"), entry("b"), entry("a")};
+    const UiLanguage zh = UiLanguage::Chinese;
+    EXPECT_EQ(WorksheetWorking(newestFirst, {}, zh), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(WorksheetWorking(newestFirst, {}, UiLanguage::English), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(WorksheetWorking(newestFirst, {0, 2}, zh), (QStringList{"a", "c"}));
+    EXPECT_EQ(WorksheetWorking(newestFirst, {2, 0, 0}, zh), (QStringList{"a", "c"}));
+    EXPECT_EQ(WorksheetWorking(newestFirst, {1, 7, -1}, zh), (QStringList{"b"}));
+    EXPECT_TRUE(WorksheetWorking({}, {}, zh).isEmpty());
+
+    const std::deque<WorkingEntry> mixed{entry("ok 2"), entry("'abc' 不是有效的数", true),
+                                         entry("ok 1")};
+    EXPECT_EQ(WorksheetWorking(mixed, {}, zh, true), (QStringList{"ok 1", "ok 2"}));
+    EXPECT_EQ(WorksheetWorking(mixed, {0, 1}, UiLanguage::English, true), QStringList{"OK 2"});
+    EXPECT_EQ(WorksheetWorking(mixed, {1}, zh, true), QStringList());
+    EXPECT_EQ(WorksheetWorking(mixed, {}, zh).size(), 3);
+
+    WorkingLog log;
+    log.Add(entry("a"));
+    log.Clear();
+    EXPECT_TRUE(log.Empty());
+    EXPECT_TRUE(WorksheetWorking(log.Entries(), {}, zh).isEmpty());
+}
+
+TEST(WorksheetModel, PlainTextAndWords)
+{
+    Worksheet sheet;
+    sheet.language = UiLanguage::English;
+    sheet.caption = QStringLiteral("Free fall");
+    sheet.made = QDateTime(QDate(2024, 3, 5), QTime(9, 7));
+    sheet.boxes = {{"Height H0(m):", "20"}};
+    sheet.texts = {{"Result:", {"Fx=1"}, 4}};
+    sheet.working = {"use H0 Calc T\nT = 2", "use T Calc V"};
+    EXPECT_EQ(
+        WorksheetPlainText(sheet),
+        QStringLiteral("Free fall — 2024-03-05 09:07\n\nHeight H0(m): 20\n\nResult:\nFx=1\n"
+                       "(4 more lines)\n\nWorking\n\nuse H0 Calc T\nT = 2\n\nuse T Calc V\n"));
+    EXPECT_EQ(sheet.Footer(3), QStringLiteral("Veltrix mechanics calculator — page 3"));
+
+    // The name and the problem under the title, in the sheet's language.
+    sheet.name = QStringLiteral("Li Ming");
+    sheet.problem = QStringLiteral("A stone falls from 20 m. When does it land?");
+    EXPECT_TRUE(WorksheetPlainText(sheet).startsWith(
+        QStringLiteral("Free fall — 2024-03-05 09:07\nName: Li Ming\nProblem: A stone falls "
+                       "from 20 m. When does it land?\n\nHeight H0(m): 20\n")));
+    sheet.language = UiLanguage::Chinese;
+    sheet.name.clear();
+    EXPECT_EQ(sheet.HeadLines(),
+              QStringList{QStringLiteral("题目：A stone falls from 20 m. When does it land?")});
+    EXPECT_EQ(sheet.Footer(12), QStringLiteral("Veltrix力学分析计算软件 — 第 12 页"));
+    EXPECT_EQ(sheet.MoreLines(5), QStringLiteral("(另有 5 行)"));
+}
+
+// UTF-8 without a byte-order mark, LF only: "²" is the two bytes C2 B2.
+TEST(WorksheetModel, TextFileIsUtf8WithLineFeeds)
+{
+    Worksheet sheet;
+    sheet.caption = QStringLiteral("自由落体");
+    sheet.made = QDateTime(QDate(2024, 3, 5), QTime(9, 7));
+    sheet.problem = QStringLiteral("g = 9.8 m/s²\r\n");
+    sheet.working = {QStringLiteral("H = G·T²/2 ≈ 4.8 × 10² m")};
+    const QByteArray bytes = WorksheetTextFile(sheet);
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_FALSE(bytes.contains('\r'));
+    EXPECT_TRUE(bytes.contains("m/s\xC2\xB2"));
+    EXPECT_TRUE(bytes.contains("4.8 \xC3\x97 10\xC2\xB2 m\n"));
+    EXPECT_EQ(QString::fromUtf8(bytes), WorksheetPlainText(sheet).replace(u'\r', QString()));
+}
+
+} // namespace
+} // namespace veltrix

@@ -1,0 +1,258 @@
+#include "ui/dialog/form.h"
+
+#include "core/number/mathfn.h"
+#include "core/values/valuereader.h"
+#include "core/work/working.h"
+#include "core/work/worksheet.h"
+#include "ui/dialog/closebutton.h"
+#include "ui/dialog/labelededit.h"
+#include "ui/dialog/layouttaborder.h"
+#include "ui/shell/announcer.h"
+#include "ui/shell/application.h"
+#include "ui/shell/pictures.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+namespace veltrix::ui {
+
+Form::Form(QWidget *parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    // F1 asks for the help on this dialog, also while it runs modally.
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] {
+        Application::RunHandler([this] { Application::ShowHelp(objectName(), this); });
+    });
+}
+
+void Form::FinishDesign()
+{
+    setFixedSize(size());
+    ApplyPictures(this);
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    new LayoutTabOrder(this);
+}
+
+void Form::SetUpGraph(const QWidget *group, int panelWidth, GraphToggle::Draw draw)
+{
+    constexpr int kWidth = 80;
+    constexpr int kHeight = 24;
+    const QRect frame = group->geometry();
+    SetUpGraph(QRect(frame.right() - kWidth - 3, frame.top() + 4, kWidth, kHeight), panelWidth,
+               std::move(draw));
+}
+
+void Form::SetUpGraph(QRect buttonPlace, int panelWidth, GraphToggle::Draw draw)
+{
+    graph_ = new GraphToggle(this, buttonPlace, panelWidth, std::move(draw));
+    graph_->SetWorksheetFill([this](Worksheet &sheet) { FillWorksheet(sheet); });
+}
+
+void Form::RedrawGraph()
+{
+    if (graph_)
+        graph_->Redraw();
+}
+
+void Form::SetGraphLanguage(UiLanguage language)
+{
+    if (graph_)
+        graph_->SetLanguage(language);
+}
+
+std::optional<double> Form::WorkingValue(QStringView /*name*/) const
+{
+    return std::nullopt;
+}
+
+namespace {
+
+// A caption as it shows, without the marks of its access keys.
+QString AsShown(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'&')
+            text.remove(i, 1); // "&&" keeps one
+    return text;
+}
+
+// While a press runs, a domain error of a math function is also noted in
+// its working, after the box the user saw.
+class DomainNotes {
+public:
+    explicit DomainNotes(Working &working)
+    {
+        previous_ = SetDomainErrorHook([this, &working](const char *function) {
+            if (previous_)
+                previous_(function);
+            working.Remark(Application::DomainErrorText(function));
+        });
+    }
+    ~DomainNotes() { SetDomainErrorHook(std::move(previous_)); }
+    DomainNotes(const DomainNotes &) = delete;
+    DomainNotes &operator=(const DomainNotes &) = delete;
+
+private:
+    DomainErrorHook previous_;
+};
+
+} // namespace
+
+BiText Form::CaptionOf(const QWidget *control) const
+{
+    // As it shows in the dialog's language of the moment; the other from the
+    // caption table, where it has the control.
+    QString shown;
+    if (const auto *edit = qobject_cast<const LabeledEdit *>(control))
+        shown = edit->labelText();
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        shown = AsShown(button->text());
+    BiText text = BiText::Same(shown);
+    const bool english = graph_ && graph_->Language() == UiLanguage::English;
+    for (const Caption &each : workingTable_)
+        if (control->objectName() == QLatin1StringView(each.control) && each.chinese &&
+            each.english) {
+            const QString other = QString::fromUtf8(english ? each.chinese : each.english);
+            (english ? text.chinese : text.english) =
+                qobject_cast<const LabeledEdit *>(control) ? other : AsShown(other);
+        }
+    return text;
+}
+
+Working Form::StartWorking(const QAbstractButton *button) const
+{
+    const Caption *row = nullptr;
+    for (const Caption &each : workingTable_)
+        if (button->objectName() == QLatin1StringView(each.control) && each.working)
+            row = &each;
+    if (!row)
+        qFatal("No working template for %s", qPrintable(button->objectName()));
+    Working working(QString::fromUtf8(row->working), Application::DecimalSeparator(),
+                    [this](QStringView name) { return WorkingValue(name); });
+    working.SetPrecision([this](QStringView name) { return WorkingPrecision(name); });
+    return working;
+}
+
+void Form::AddWorking(const QAbstractButton *button, const Working &working, bool failed)
+{
+    if (!graph_)
+        return;
+    const BiText heading = CaptionOf(button);
+    graph_->AddWorking({QStringList{heading.chinese} + working.Lines(UiLanguage::Chinese),
+                        QStringList{heading.english} + working.Lines(UiLanguage::English), failed});
+}
+
+void Form::Press(const QAbstractButton *button, const std::function<void(Working &)> &body)
+{
+    const unsigned boxes = Application::BoxesAsked();
+    Working working = StartWorking(button);
+    const auto add = [&](bool failed) {
+        current_ = nullptr;
+        AddWorking(button, working, failed);
+    };
+    current_ = &working;
+    try {
+        DomainNotes notes(working);
+        body(working);
+        FinishWorking(working);
+    } catch (const std::exception &error) {
+        BiText message = BiText::Same(Application::ErrorText(QString::fromUtf8(error.what())));
+        if (const auto *both = dynamic_cast<const ValueTextError *>(&error))
+            message = {Application::ErrorText(both->Message(UiLanguage::Chinese)),
+                       Application::ErrorText(both->Message(UiLanguage::English))};
+        working.Fault(BadBoxText() + message);
+        add(true);
+        throw;
+    }
+    add(false);
+    SayResult(working, boxes);
+}
+
+void Form::SayResult(const Working &working, unsigned boxesBefore) const
+{
+    auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    const UiLanguage language = graph_ ? graph_->Language() : UiLanguage::Chinese;
+    if (focused && isAncestorOf(focused) && Application::BoxesAsked() == boxesBefore)
+        Announcer::Say(focused, SpokenResult(working.Lines(language), graph_ && graph_->Showing()));
+}
+
+QString Form::SpokenResult(const QStringList &lines, bool /*withWorking*/) const
+{
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+int Form::ShowModal()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    return exec();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    Application::RunHandler([this] { FormShow(); });
+    SelectFirstBox();
+}
+
+// The box the dialog opens in has its text selected, so that what the user
+// types replaces it.
+void Form::SelectFirstBox()
+{
+    QWidget *first = focusWidget();
+    if (!first)
+        for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) {
+                first = w;
+                break;
+            }
+    if (auto *box = qobject_cast<QLineEdit *>(first)) {
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    // Enter presses the button that has the focus, as Space does; it closes
+    // nothing, not even on the close button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button &&
+        isAncestorOf(button) && !qobject_cast<CloseButton *>(button) && button->isEnabled()) {
+        event->accept();
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form::FillWorksheet(Worksheet &sheet) const
+{
+    // Children come in the order the design made them.
+    for (const LabeledEdit *edit : findChildren<LabeledEdit *>())
+        sheet.boxes.push_back({AsShown(edit->labelText()), edit->text()});
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,161 @@
+#include "ui/drawing/chartaxes.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrix::ui {
+namespace {
+
+// How far an axis runs beyond its first and last tick, as a share of it.
+constexpr double kPad = 0.04;
+// The room Qt Charts leaves around a tick's label (its padding on both
+// sides, and a margin).
+constexpr double kLabelRoom = 10;
+// A plot area smaller than this is not yet laid out at its size.
+constexpr double kLeastPlot = 60;
+// Room above a mark for its label: a line and the gaps around it.
+constexpr double kLabelGaps = 14;
+
+// Whether the labels of the ticks kept (every `every`-th from 0) fit side by
+// side in `pixels`, as Qt Charts lays them out: a share of the axis each
+// (one more than the ticks), the padding on both sides taken off.
+bool Fits(const graph::Axis &axis, int every, bool across, double pixels,
+          const QFontMetricsF &metrics)
+{
+    if (axis.ticks.size() < 2)
+        return true;
+    const double step = axis.ticks[1].value - axis.ticks[0].value;
+    int kept = 0;
+    double widest = 0;
+    for (const graph::Tick &tick : axis.ticks)
+        if (std::lround(tick.value / step) % every == 0) {
+            ++kept;
+            widest = std::max(widest, metrics.horizontalAdvance(tick.label));
+        }
+    const double each = across ? widest : metrics.height();
+    return (kept + 1) * (each + kLabelRoom) <= pixels;
+}
+
+// Fewer ticks when their labels would not fit side by side.
+void FitTicks(graph::Axis &axis, double pixels, bool across, QChar separator,
+              const QFontMetricsF &metrics)
+{
+    for (int steps = 5; steps > 1 && !Fits(axis, 1, across, pixels, metrics); --steps)
+        graph::MakeAxis(axis.title, axis.min, axis.max, separator, axis, steps - 1);
+}
+
+// Widens one range, away from its lower end, so that one unit is as long on
+// both axes.
+void EqualScale(graph::Plot &plot, double across, double up, QChar separator)
+{
+    const double xUnit = (plot.x.max - plot.x.min) / across;
+    const double yUnit = (plot.y.max - plot.y.min) / up;
+    if (xUnit > yUnit)
+        graph::MakeAxis(plot.y.title, plot.y.min, plot.y.min + xUnit * up, separator, plot.y);
+    else
+        graph::MakeAxis(plot.x.title, plot.x.min, plot.x.min + yUnit * across, separator, plot.x);
+}
+
+// Raises the top of the plot so that a label fits above its highest mark.
+void Headroom(graph::Plot &plot, double up, QChar separator, const QFontMetricsF &metrics)
+{
+    const double need = (metrics.height() + kLabelGaps) / std::max(up, 1.0) *
+                        (plot.y.max - plot.y.min) * (1 + 2 * kPad);
+    double top = plot.y.max;
+    for (const graph::Mark &mark : plot.marks)
+        top = std::max(top, mark.at.y + need);
+    if (plot.arrow.size() > 1)
+        top = std::max(top, plot.arrow[1].y + need);
+    if (top > plot.y.max)
+        graph::MakeAxis(plot.y.title, plot.y.min, top, separator, plot.y);
+}
+
+// The title of an axis `room` pixels long: one line when it fits, else
+// broken before its unit, so that it is not cut short.
+QString AxisTitle(const QString &title, const QFont &font, double room)
+{
+    const qsizetype unit = title.lastIndexOf(QStringLiteral(" ("));
+    if (QFontMetricsF(font).horizontalAdvance(title) <= room || unit <= 0)
+        return title;
+    return title.left(unit).toHtmlEscaped() + QStringLiteral("<br>") +
+           title.mid(unit + 1).toHtmlEscaped();
+}
+
+// Puts the labels of every `every`-th tick on the axis.
+void SetTicks(QCategoryAxis *made, const graph::Axis &axis, int every)
+{
+    for (const QString &label : made->categoriesLabels())
+        made->remove(label);
+    const AxisScale scale{axis.min, axis.max - axis.min};
+    const double step = axis.ticks.size() > 1 ? axis.ticks[1].value - axis.ticks[0].value : 1.0;
+    for (const graph::Tick &tick : axis.ticks)
+        if (every == 1 || std::lround(tick.value / step) % every == 0)
+            made->append(tick.label, scale(tick.value));
+    made->setRange(-kPad, 1 + kPad);
+}
+
+QCategoryAxis *MakeAxis(const graph::Axis &axis, const QFont &font, double room)
+{
+    auto *made = new QCategoryAxis;
+    made->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    made->setStartValue(0);
+    SetTicks(made, axis, 1);
+    made->setLabelsFont(font);
+    QFont title = font;
+    title.setBold(true);
+    made->setTitleFont(title);
+    made->setTitleText(AxisTitle(axis.title, title, room));
+    return made;
+}
+
+} // namespace
+
+void ChartAxes::Fit(graph::Plot &plot, QSizeF room, QChar separator, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    Headroom(plot, room.height(), separator, metrics);
+    if (plot.equalScale)
+        EqualScale(plot, room.width(), room.height(), separator);
+    FitTicks(plot.x, room.width(), true, separator, metrics);
+    FitTicks(plot.y, room.height(), false, separator, metrics);
+}
+
+ChartAxes::ChartAxes(QChart *chart, const graph::Plot &plot, QSizeF room, const QFont &font)
+    : QObject(chart), xAxis_(plot.x), yAxis_(plot.y), font_(font),
+      x_(MakeAxis(plot.x, font, room.width())), y_(MakeAxis(plot.y, font, room.height()))
+{
+    chart->addAxis(x_, Qt::AlignBottom);
+    chart->addAxis(y_, Qt::AlignLeft);
+    connect(chart, &QChart::plotAreaChanged, this, &ChartAxes::FitToPlotArea);
+}
+
+void ChartAxes::FitToPlotArea(const QRectF &area)
+{
+    // Before the chart has its size (Qt lays it out at a small default size
+    // first), there is nothing to fit.
+    if (area.width() < kLeastPlot || area.height() < kLeastPlot)
+        return;
+    const QFontMetricsF metrics(font_);
+    auto every = [&](const graph::Axis &axis, bool across, double pixels) {
+        for (const int each : {1, 2, 5, 10, 20, 50})
+            if (Fits(axis, each, across, pixels, metrics))
+                return each;
+        return 100;
+    };
+    const int x = every(xAxis_, true, area.width());
+    const int y = every(yAxis_, false, area.height());
+    if (x != xEvery_) {
+        xEvery_ = x;
+        SetTicks(x_, xAxis_, x);
+    }
+    if (y != yEvery_) {
+        yEvery_ = y;
+        SetTicks(y_, yAxis_, y);
+    }
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,317 @@
+#include "ui/writers/worksheetpages.h"
+
+#include "core/work/worksheet.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QHash>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QRawFont>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextObjectInterface>
+#include <QTextTable>
+#include <QWidget>
+
+#include <cmath>
+
+namespace veltrix::ui {
+namespace {
+
+constexpr int kPictureObject = QTextFormat::UserObject + 1;
+constexpr qreal kPointSize = 10;
+constexpr qreal kMarginMm = 15;
+
+// The picture as a character of the document: as wide as the page's text,
+// its height in the widget's proportions, painted by the widget itself.
+class PictureObject : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    PictureObject(QWidget *picture, qreal width, QObject *parent)
+        : QObject(parent), picture_(picture), width_(width)
+    {
+    }
+
+    QSizeF intrinsicSize(QTextDocument * /*doc*/, int /*pos*/,
+                         const QTextFormat & /*format*/) override
+    {
+        const QSize size = picture_->size();
+        return {width_, width_ * size.height() / std::max(1, size.width())};
+    }
+
+    void drawObject(QPainter *painter, const QRectF &rect, QTextDocument * /*doc*/, int /*pos*/,
+                    const QTextFormat & /*format*/) override
+    {
+        const QSize size = picture_->size();
+        // The widget is recorded first and the recording replayed: painting
+        // a widget with its children straight onto the page leaves the
+        // page's painter clipped to what the children did not cover, which
+        // hid the text after the picture. A recording keeps the vectors.
+        QPicture recording;
+        {
+            QPainter recorder(&recording);
+            picture_->render(&recorder, QPoint(), QRegion(),
+                             QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / std::max(1, size.width()),
+                       rect.height() / std::max(1, size.height()));
+        // Replaying scales a recording to the page's resolution; the
+        // widget's pixels are already mapped to the page above.
+        const QPaintDevice *page = painter->device();
+        painter->scale(qreal(recording.logicalDpiX()) / page->logicalDpiX(),
+                       qreal(recording.logicalDpiY()) / page->logicalDpiY());
+        painter->drawPicture(0, 0, recording);
+        painter->restore();
+    }
+
+private:
+    QWidget *picture_;
+    qreal width_;
+};
+
+QTextCharFormat Bold(qreal pointSize)
+{
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    format.setFontPointSize(pointSize);
+    return format;
+}
+
+void AddHeading(QTextCursor &cursor, const QString &text, qreal pointSize)
+{
+    QTextBlockFormat block;
+    block.setTopMargin(pointSize);
+    block.setBottomMargin(pointSize / 3);
+    cursor.insertBlock(block, Bold(pointSize));
+    cursor.insertText(text);
+    cursor.setBlockCharFormat(QTextCharFormat());
+}
+
+void AddLine(QTextCursor &cursor, const QString &text)
+{
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText(text);
+}
+
+// Builds the worksheet's text; its pages are `width` device pixels wide.
+void Fill(QTextDocument &doc, const Worksheet &sheet, QWidget *picture, qreal width)
+{
+    QTextCursor cursor(&doc);
+    cursor.setCharFormat(Bold(kPointSize * 1.6));
+    cursor.insertText(sheet.Title());
+    for (const QString &line : sheet.HeadLines()) {
+        QTextBlockFormat block;
+        block.setTopMargin(kPointSize / 2);
+        cursor.insertBlock(block, QTextCharFormat());
+        cursor.insertText(line);
+    }
+
+    if (!sheet.boxes.empty()) {
+        QTextTableFormat format;
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+        format.setCellPadding(2);
+        format.setCellSpacing(0);
+        format.setTopMargin(kPointSize);
+        QTextTable *table = cursor.insertTable(int(sheet.boxes.size()), 2, format);
+        for (int row = 0; row < int(sheet.boxes.size()); ++row) {
+            table->cellAt(row, 0).firstCursorPosition().insertText(sheet.boxes[size_t(row)].label);
+            table->cellAt(row, 1).firstCursorPosition().insertText(sheet.boxes[size_t(row)].text);
+        }
+        cursor.movePosition(QTextCursor::End);
+    }
+
+    for (const WorksheetText &area : sheet.texts) {
+        AddHeading(cursor, area.label, kPointSize * 1.2);
+        for (const QString &line : area.lines)
+            AddLine(cursor, line);
+        if (area.more > 0)
+            AddLine(cursor, sheet.MoreLines(area.more));
+    }
+
+    if (sheet.picture && picture) {
+        auto *object = new PictureObject(picture, width, &doc);
+        doc.documentLayout()->registerHandler(kPictureObject, object);
+        QTextBlockFormat block;
+        block.setTopMargin(kPointSize);
+        cursor.insertBlock(block);
+        QTextCharFormat format;
+        format.setObjectType(kPictureObject);
+        cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    }
+
+    if (!sheet.working.isEmpty()) {
+        AddHeading(cursor, sheet.WorkingHeading(), kPointSize * 1.2);
+        for (const QString &entry : sheet.working) {
+            QTextBlockFormat block;
+            block.setTopMargin(kPointSize / 2);
+            cursor.insertBlock(block, QTextCharFormat());
+            // The first line names the button pressed.
+            const qsizetype firstEnd = entry.indexOf(u'\n');
+            cursor.insertText(entry.left(firstEnd), Bold(kPointSize));
+            if (firstEnd >= 0) {
+                QString rest = entry.mid(firstEnd);
+                rest.replace(u'\n', QChar::LineSeparator);
+                cursor.insertText(rest, QTextCharFormat());
+            }
+        }
+    }
+}
+
+// The worksheet's face: Latin letters and digits from a Latin face, the rest
+// from the program's. A CJK face shapes digits and letters among ideographs
+// into glyphs of its own that a PDF's text map cannot name, so copying the
+// text from the PDF would lose them.
+QFont SheetFont()
+{
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("DejaVu Serif"), font.family()});
+    font.setPointSizeF(kPointSize);
+    return font;
+}
+
+// Qt names each glyph of a PDF font in the font's text map by the lowest code
+// point the font gives that glyph. A CJK face gives the glyphs of many
+// ideographs to a radical as well (U+2F12 and 力 U+529B), so a reader copying
+// or searching the text would get the radical. Each such radical is named by
+// its ideograph again, in place: the map keeps its length, so the offsets of
+// the file stay right.
+void NameIdeographs(QByteArray &pdf, const QFont &font)
+{
+    const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
+    if (!raw.isValid())
+        return;
+    auto glyphsOf = [&raw](char32_t first, char32_t last) {
+        QString text;
+        for (char32_t c = first; c <= last; ++c)
+            text += QChar(c);
+        return raw.glyphIndexesForString(text);
+    };
+    constexpr char32_t kFirstIdeograph = 0x4E00;
+    constexpr char32_t kFirstRadical = 0x2E80;
+    QHash<quint32, char32_t> ideographOf;
+    const QList<quint32> ideographs = glyphsOf(kFirstIdeograph, 0x9FFF);
+    for (qsizetype i = 0; i < ideographs.size(); ++i)
+        if (ideographs[i] != 0 && !ideographOf.contains(ideographs[i]))
+            ideographOf.insert(ideographs[i], kFirstIdeograph + char32_t(i));
+    QHash<uint, uint> named;
+    const QList<quint32> radicals = glyphsOf(kFirstRadical, 0x2FDF);
+    for (qsizetype i = 0; i < radicals.size(); ++i)
+        if (const auto found = ideographOf.constFind(radicals[i]);
+            radicals[i] != 0 && found != ideographOf.cend())
+            named.insert(kFirstRadical + uint(i), *found);
+
+    for (qsizetype at = pdf.indexOf("begincmap"); at >= 0; at = pdf.indexOf("begincmap", at)) {
+        const qsizetype end = pdf.indexOf("endcmap", at);
+        if (end < 0)
+            break;
+        for (at = pdf.indexOf('<', at); at >= 0 && at + 5 < end; at = pdf.indexOf('<', at + 1)) {
+            if (pdf[at + 5] != '>')
+                continue;
+            bool ok = false;
+            const uint code = pdf.mid(at + 1, 4).toUInt(&ok, 16);
+            if (const auto found = named.constFind(code); ok && found != named.cend())
+                pdf.replace(at + 1, 4, QByteArray::number(*found, 16).toUpper());
+        }
+        at = end;
+    }
+}
+
+// A paragraph of several lines (a working entry) that would start on one page
+// and end on the next starts the next instead, unless it is longer than a
+// page.
+void KeepParagraphsWhole(QTextDocument &doc, qreal pageHeight)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!layout || layout->lineCount() < 2)
+            continue;
+        doc.documentLayout()->blockBoundingRect(block); // laid out up to here
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        const qreal top = layout->position().y() + layout->lineAt(0).y();
+        const qreal bottom = layout->position().y() + last.y() + last.height();
+        if (bottom - top < pageHeight &&
+            std::floor(top / pageHeight) != std::floor((bottom - 1) / pageHeight)) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+        }
+    }
+}
+
+} // namespace
+
+void PaintWorksheet(const Worksheet &sheet, QWidget *picture, QPagedPaintDevice &device)
+{
+    QPageLayout layout = device.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    layout.setMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm));
+    device.setPageLayout(layout);
+
+    QPainter painter(&device);
+    const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    // The paint rectangle of the painter starts at the margins.
+    const QSizeF body(page.width(), page.height() - device.logicalDpiY() * kPointSize * 2 / 72);
+
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&device);
+    const QFont font = SheetFont();
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(0);
+    doc.setPageSize(body);
+    Fill(doc, sheet, picture, body.width());
+    KeepParagraphsWhole(doc, body.height());
+
+    const int pages = std::max(1, doc.pageCount());
+    QFont footerFont = font;
+    footerFont.setPointSizeF(kPointSize * 0.8);
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0)
+            device.newPage();
+        painter.save();
+        const QRectF view(0, index * body.height(), body.width(), body.height());
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        // A line that only touches the page's edge belongs to the page beside
+        // it; drawn here too, it would be outside the clip but still in the
+        // page's text.
+        context.clip = view.adjusted(0, 1, 0, -1);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.setFont(footerFont);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, body.height(), body.width(), page.height() - body.height()),
+                         Qt::AlignHCenter | Qt::AlignBottom, sheet.Footer(index + 1));
+    }
+}
+
+QByteArray WorksheetPdf(const Worksheet &sheet, QWidget *picture)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(600);
+        pdf.setTitle(sheet.Title());
+        pdf.setCreator(QApplication::applicationName());
+        PaintWorksheet(sheet, picture, pdf);
+    }
+    QByteArray bytes = buffer.data();
+    NameIdeographs(bytes, SheetFont());
+    return bytes;
+}
+
+} // namespace veltrix::ui
+
+#include "worksheetpages.moc"
