@@ -204,17 +204,22 @@ void GraphPanel::ShowGraph(const graph::Graph &graph, QChar separator)
     chart_->Show(graph, separator);
 }
 
+void GraphPanel::PlaceRow(SliderWords *row)
+{
+    row->SetLanguage(language_);
+    upperLayout_->insertWidget(1, row);
+    row->show();
+    Connect(row, &SliderWords::WordsShown, this, &GraphPanel::DescribeMoment);
+}
+
 void GraphPanel::ShowMotion(const graph::Graph &graph, const graph::Motion &motion, QChar separator)
 {
     const bool first = !time_;
     if (first) {
         time_ = new TimeBar(upper_);
-        time_->SetLanguage(language_);
-        upperLayout_->insertWidget(1, time_);
-        time_->show();
+        PlaceRow(time_);
         connect(time_, &TimeBar::Moved, this,
                 [this](double t) { Application::RunHandler([&] { ShowMoment(t); }); });
-        Connect(time_, &TimeBar::WordsShown, this, &GraphPanel::DescribeMoment);
         // The time takes a row from the picture; the working gives it back.
         const int working = std::clamp(height() / 5, 56, 200);
         splitter_->setSizes({height() - working, working});
@@ -255,12 +260,9 @@ void GraphPanel::ShowForces(const graph::ForceSample &list, const Resultant &sum
     separator_ = separator;
     if (!stepper_) {
         stepper_ = new ForceStepper(upper_);
-        stepper_->SetLanguage(language_);
-        upperLayout_->insertWidget(1, stepper_);
-        stepper_->show();
+        PlaceRow(stepper_);
         connect(stepper_, &ForceStepper::Stepped, this,
                 [this](int k) { Application::RunHandler([&] { ShowStep(k); }); });
-        Connect(stepper_, &ForceStepper::WordsShown, this, &GraphPanel::DescribeMoment);
         headToTail_->show();
         stepper_->GoLastInTabOrder();
     }

@@ -30,6 +30,7 @@ namespace veltrix::ui {
 class ChartPicture;
 class ForceStepper;
 class PictureSaveDialog;
+class SliderWords;
 class TimeBar;
 class VectorDrawing;
 class WorkingBar;
@@ -117,6 +118,8 @@ private:
     void ShowMenu(QPoint at, bool byKeys);
     // Stacks the parts of the panel; the one place that lays them out.
     void BuildLayout();
+    // Puts the time bar or the force stepper, just made, below the picture.
+    void PlaceRow(SliderWords *row);
     // Shows one of the picture parts and hides the others.
     void ShowOnly(QWidget *part, const QString &description);
     void ShowMoment(double time);
