@@ -208,9 +208,11 @@ QString Describe(const std::vector<Plot> &plots, const QStringList &notes, UiLan
         if (!plot.arrowLabel.isEmpty())
             marks << plot.arrowLabel;
     }
-    QString text = titles.join(Text(language, "，", ", ")) +
-                   Text(language, "。标记点：", ". Marked points: ") + marks.join(listSeparator) +
-                   Text(language, "。", ".");
+    // Nothing known to mark (the start values): the titles alone.
+    QString text = titles.join(Text(language, "，", ", "));
+    if (!marks.isEmpty())
+        text += Text(language, "。标记点：", ". Marked points: ") + marks.join(listSeparator);
+    text += Text(language, "。", ".");
     for (const QString &note : notes)
         text += Text(language, "", " ") + note;
     return text;
