@@ -83,6 +83,15 @@ bool CalcForm::TypedLater(const double &a, const double &b) const
     return first->given && (!second->given || first->typedAt > second->typedAt);
 }
 
+graph::Known CalcForm::KnownBoxes() const
+{
+    QStringList unknown;
+    for (const Box &box : boxes_)
+        if (box.start || box.edit->text().trimmed().isEmpty())
+            unknown << Name(box);
+    return graph::Known::AllBut(unknown);
+}
+
 const CalcForm::AnglePair *CalcForm::PairOfRadians(const Box &box) const
 {
     for (const AnglePair &pair : anglePairs_)

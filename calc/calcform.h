@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pictures/known.h"
 #include "core/solve/solver.h"
 #include "core/values/precision.h"
 #include "ui/dialog/form.h"
@@ -86,6 +87,10 @@ protected:
     // Whether the box of `a` holds the user's value (see Box::given), changed
     // later than the box of `b`, or `b` holds none.
     bool TypedLater(const double &a, const double &b) const;
+    // The boxes that the user gave or that a press (a calculate button or
+    // Solve) computed, for the pictures to mark: not those that still hold
+    // their start value (or hold it again after Clear), nor empty ones.
+    graph::Known KnownBoxes() const;
 
     // A row of the dialog's value table: the box, its value and the unit of
     // its number ("m/s", "rad", "°": see BoxUnit).

@@ -75,8 +75,14 @@ TFrmCalc3DForce::TFrmCalc3DForce(QWidget *parent) : Captioned(parent)
     FinishDesign();
     SetUpGraph(GrpBox, 480, [this](ui::GraphPanel &panel, UiLanguage language) {
         const QChar separator = ui::Application::DecimalSeparator();
-        panel.ShowPicture(
-            graph::Force3DPicture({FX, FY, FZ, TotalF, AngleXY, AngleTotal}, language, separator));
+        // An angle typed in degrees is labelled as typed.
+        auto typed = [this](const double &radians, double degrees) {
+            return InDegrees(radians) ? std::optional(degrees) : std::nullopt;
+        };
+        panel.ShowPicture(graph::Force3DPicture({FX, FY, FZ, TotalF, AngleXY, AngleTotal,
+                                                 typed(AngleXY, AngleXYDegree),
+                                                 typed(AngleTotal, AngleXYZDegree), KnownBoxes()},
+                                                language, separator));
     });
     BindValues({{EditFX, &FX, "N"},
                 {EditFY, &FY, "N"},

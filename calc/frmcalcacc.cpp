@@ -46,7 +46,7 @@ TFrmCalcAcc::TFrmCalcAcc(QWidget *parent) : Captioned(parent)
     FinishDesign();
     SetUpGraph(GrpBox, 660, [this](ui::GraphPanel &panel, UiLanguage language) {
         const QChar separator = ui::Application::DecimalSeparator();
-        const graph::AccValues values{A, V0, T, X0, V, Xt};
+        const graph::AccValues values{A, V0, T, X0, V, Xt, KnownBoxes()};
         panel.ShowMotion(graph::AccelerationGraph(values, language, separator),
                          graph::AccelerationMotion(values), separator);
     });

@@ -43,7 +43,7 @@ TFrmCalcDec::TFrmCalcDec(QWidget *parent) : Captioned(parent)
     FinishDesign();
     SetUpGraph(GrpBox, 660, [this](ui::GraphPanel &panel, UiLanguage language) {
         const QChar separator = ui::Application::DecimalSeparator();
-        const graph::DecValues values{A, V0, T, V, S};
+        const graph::DecValues values{A, V0, T, V, S, KnownBoxes()};
         panel.ShowMotion(graph::DecelerationGraph(values, language, separator),
                          graph::DecelerationMotion(values), separator);
     });

@@ -45,7 +45,7 @@ TFrmCalcFall::TFrmCalcFall(QWidget *parent) : Captioned(parent)
     FinishDesign();
     SetUpGraph(GrpBox, 440, [this](ui::GraphPanel &panel, UiLanguage language) {
         const QChar separator = ui::Application::DecimalSeparator();
-        const graph::FallValues values{H0, G, T, Yt, Vt};
+        const graph::FallValues values{H0, G, T, Yt, Vt, KnownBoxes()};
         panel.ShowMotion(graph::FallGraph(values, language, separator), graph::FallMotion(values),
                          separator);
     });

@@ -27,8 +27,8 @@ TFrmCalcForce::TFrmCalcForce(QWidget *parent) : CalcForm(parent)
     setupUi(this);
     FinishDesign();
     SetUpGraph(GroupBox1, 400, [this](ui::GraphPanel &panel, UiLanguage language) {
-        panel.ShowPicture(
-            graph::ForceMassPicture({F, M, A}, language, ui::Application::DecimalSeparator()));
+        panel.ShowPicture(graph::ForceMassPicture({F, M, A, KnownBoxes()}, language,
+                                                  ui::Application::DecimalSeparator()));
     });
     SetWorkingTable(kFormulas);
     BindValues({{EditA, &A, "m/s^2"}, {EditM, &M, "kg"}, {EditF, &F, "N"}});

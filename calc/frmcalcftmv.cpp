@@ -42,8 +42,8 @@ TFrmCalcFtMv::TFrmCalcFtMv(QWidget *parent) : Captioned(parent)
     setupUi(this);
     FinishDesign();
     SetUpGraph(GrpBox, 400, [this](ui::GraphPanel &panel, UiLanguage language) {
-        panel.ShowPicture(
-            graph::ImpulsePicture({F, T, M, V, P}, language, ui::Application::DecimalSeparator()));
+        panel.ShowPicture(graph::ImpulsePicture({F, T, M, V, P, KnownBoxes()}, language,
+                                                ui::Application::DecimalSeparator()));
     });
     BindValues({{EditF, &F, "N"},
                 {EditT, &T, "s"},

@@ -41,7 +41,7 @@ TFrmCalcMVEv::TFrmCalcMVEv(QWidget *parent) : Captioned(parent)
     setupUi(this);
     FinishDesign();
     SetUpGraph(GroupBox1, 400, [this](ui::GraphPanel &panel, UiLanguage language) {
-        panel.ShowPicture(graph::MomentumPicture({M, V, P, Ev}, ReadAll(), language,
+        panel.ShowPicture(graph::MomentumPicture({M, V, P, Ev, KnownBoxes()}, ReadAll(), language,
                                                  ui::Application::DecimalSeparator()));
     });
     BindValues({{EditM, &M, "kg"}, {EditV, &V, "m/s"}, {EditP, &P, "N·s"}, {EditEv, &Ev, "J"}});

@@ -53,7 +53,7 @@ TFrmCalcUp::TFrmCalcUp(QWidget *parent) : Captioned(parent)
     FinishDesign();
     SetUpGraph(GrpBox, 440, [this](ui::GraphPanel &panel, UiLanguage language) {
         const QChar separator = ui::Application::DecimalSeparator();
-        const graph::UpValues values{H0, V0, G, T, Tpeak, H, Yt};
+        const graph::UpValues values{H0, V0, G, T, Tpeak, H, Yt, KnownBoxes()};
         panel.ShowMotion(graph::UpGraph(values, language, separator), graph::UpMotion(values),
                          separator);
     });

@@ -1,7 +1,8 @@
 // Saves a picture of every window in both languages, for looking at the
 // layout: grab OUTDIR [WINDOW...]
 // With --graphs first, saves instead every dialog that has a graph panel with
-// the panel (picture and working) open, after an ordinary, a degenerate and
+// the panel (picture and working) open, after some boxes given with the rest
+// at their start values, an ordinary, a degenerate and
 // an extreme set of values, one whose labels crowd one another and a
 // textbook problem solved with Solve (a motion
 // also with its time at the middle and the end):
@@ -47,6 +48,9 @@ struct GraphSets {
     QStringList crowded = {};
     // A textbook problem's givens after Clear, and Solve.
     QStringList solved = {};
+    // Only some boxes typed and a press, the others at their start values:
+    // run first, on the dialog as it opens.
+    QStringList given = {};
 };
 
 const GraphSets kSets[] = {
@@ -55,7 +59,8 @@ const GraphSets kSets[] = {
      {"EditT=1e-300", "BtnCalcV"},
      {"EditA=-1.6E308", "EditV0=8E307", "EditT=1", "BtnCalcV"},
      {},
-     {"BtnClear", "EditV0=0", "EditXt=402 m", "EditA=26.0 m/s²", "BtnSolve"}},
+     {"BtnClear", "EditV0=0", "EditXt=402 m", "EditA=26.0 m/s²", "BtnSolve"},
+     {"EditA=2", "EditT=3", "BtnCalcV"}},
     {"FrmCalcDec",
      {"EditA=2", "EditV0=10", "BtnCalcT", "BtnCalcV", "BtnCalcS"},
      {"EditT=0", "BtnCalcV"},
@@ -82,7 +87,8 @@ const GraphSets kSets[] = {
      {"EditV0=10", "EditADegree=60", "BtnCalcA", "EditT=1", "EditXt=1", "BtnCalcH"},
      {"EditV0=20", "EditADegree=30", "BtnCalcA", "BtnCalcVx0", "BtnCalcVy0",
       "EditT=2.04081632653061", "BtnCalcXt", "BtnCalcH", "BtnCalcL"},
-     {"BtnClear", "EditL=75.0 m", "EditV0=35.0 m/s", "EditG=9.80", "BtnSolve"}},
+     {"BtnClear", "EditL=75.0 m", "EditV0=35.0 m/s", "EditG=9.80", "BtnSolve"},
+     {"EditV0=20", "EditADegree=30", "BtnCalcA", "BtnCalcL"}},
     {"FrmCalc3DForce",
      {"EditFX=3", "EditFY=4", "EditFZ=5", "BtnCalcF", "BtnCalcAngleXY", "BtnCalcAngleXYZ"},
      {"EditFX=0", "EditFY=0", "EditFZ=0", "BtnCalcF"},
@@ -194,9 +200,9 @@ void GrabGraphs(const QString &out, const QStringList &only, veltrix::TFrmMain *
             form->grab().save(
                 QStringLiteral("%1/%2-%3-start.png").arg(out, name, QLatin1String(language)));
             for (const auto &[set, steps] :
-                 {std::pair{"ordinary", sets.ordinary}, std::pair{"degenerate", sets.degenerate},
-                  std::pair{"extreme", sets.extreme}, std::pair{"crowded", sets.crowded},
-                  std::pair{"solved", sets.solved}}) {
+                 {std::pair{"given", sets.given}, std::pair{"ordinary", sets.ordinary},
+                  std::pair{"degenerate", sets.degenerate}, std::pair{"extreme", sets.extreme},
+                  std::pair{"crowded", sets.crowded}, std::pair{"solved", sets.solved}}) {
                 if (steps.isEmpty())
                     continue;
                 Run(form, steps);

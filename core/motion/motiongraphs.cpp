@@ -119,17 +119,20 @@ Graph AccelerationGraph(const AccValues &v, UiLanguage language, QChar separator
                                   "velocity V (m/s)", "V = V0 + A·t");
             speed.curve = SampleCurve(v.T, [&](double t) { return Store(Ext(v.A) * t + v.V0); });
             const Point end = speed.curve.back();
-            speed.marks.push_back({end, t + QStringLiteral(", ") +
-                                            marker.Value("V", v.V, end.y, Span(speed.curve), atT)});
+            if (v.known("V"))
+                speed.marks.push_back(
+                    {end, t + QStringLiteral(", ") +
+                              marker.Value("V", v.V, end.y, Span(speed.curve), atT)});
             Plot place = TimePlot(language, "位置–时间", "position–time", "位置 x (m)",
                                   "position x (m)", "x = X0 + V0·t + A·t²/2");
             place.curve = SampleCurve(v.T, [&](double t) {
                 return Store(Ext(0.5) * v.A * t * t + Ext(v.V0) * t + v.X0);
             });
             const Point there = place.curve.back();
-            place.marks.push_back(
-                {there, t + QStringLiteral(", ") +
-                            marker.Value("Xt", v.Xt, there.y, Span(place.curve), atT)});
+            if (v.known("Xt"))
+                place.marks.push_back(
+                    {there, t + QStringLiteral(", ") +
+                                marker.Value("Xt", v.Xt, there.y, Span(place.curve), atT)});
             return std::vector<Plot>{speed, place};
         },
         language, separator);
@@ -152,9 +155,10 @@ Graph DecelerationGraph(const DecValues &v, UiLanguage language, QChar separator
                                   "velocity V (m/s)", "V = V0 − |A|·t");
             speed.curve = SampleCurve(v.T, [&](double t) { return Store(Ext(v.V0) - Ext(a) * t); });
             const Point end = speed.curve.back();
-            speed.marks.push_back(
-                {end, Assignment("T", v.T, separator) + QStringLiteral(", ") +
-                          marker.Value("V", v.V, end.y, Span(speed.curve), marker.At("T", v.T))});
+            if (v.known("V"))
+                speed.marks.push_back({end, Assignment("T", v.T, separator) + QStringLiteral(", ") +
+                                                marker.Value("V", v.V, end.y, Span(speed.curve),
+                                                             marker.At("T", v.T))});
             // The distance of the same motion; where the velocity comes to 0
             // after the start (V0/|A|, as the time button computes it), it is
             // the stopping distance S.
@@ -165,13 +169,13 @@ Graph DecelerationGraph(const DecValues &v, UiLanguage language, QChar separator
             Plot way = TimePlot(language, "距离–时间", "distance–time", "距离 S (m)",
                                 "distance S (m)", "S = V0·t − |A|·t²/2");
             way.curve = SampleCurve(std::max(v.T, stop), distance);
-            if (stop >= 0) {
+            if (v.known("S") && stop >= 0) {
                 const Point at{stop, distance(stop)};
                 way.marks.push_back(
                     {at, Assignment("t", stop, separator) + QStringLiteral(", ") +
                              marker.Value("S", v.S, at.y, Span(way.curve),
                                           Text(language, "停下时", "at the standstill"))});
-            } else {
+            } else if (v.known("S")) {
                 marker.Note("物体在开始之后不会停下，S 未标出。",
                             "The body does not come to a stop after the start, so S is not "
                             "marked.");
@@ -199,7 +203,7 @@ Graph FallGraph(const FallValues &v, UiLanguage language, QChar separator)
                                  "y = H0 − G·t²/2");
             plot.curve = SampleCurve(landing, height);
             const double span = Span(plot.curve);
-            if (marker.Drawn("T", v.T, landing, "Yt")) {
+            if (v.known("Yt") && marker.Drawn("T", v.T, landing, "Yt")) {
                 const Point at{v.T, height(v.T)};
                 plot.marks.push_back(
                     {at, Assignment("T", v.T, separator) + QStringLiteral(", ") +
@@ -207,9 +211,10 @@ Graph FallGraph(const FallValues &v, UiLanguage language, QChar separator)
             }
             // The speed at the ground is the curve's slope there, downwards.
             const double speed = Store(Ext(0) - Ext(v.G) * landing);
-            plot.marks.push_back({{landing, 0},
-                                  marker.Value("Vt", v.Vt, speed, std::fabs(speed),
-                                               Text(language, "落地时", "at the landing"))});
+            if (v.known("Vt"))
+                plot.marks.push_back({{landing, 0},
+                                      marker.Value("Vt", v.Vt, speed, std::fabs(speed),
+                                                   Text(language, "落地时", "at the landing"))});
             return std::vector<Plot>{plot};
         },
         language, separator);
@@ -249,14 +254,17 @@ Graph UpGraph(const UpValues &v, UiLanguage language, QChar separator)
             const double span = Span(plot.curve);
             // The top, at the time the Tpeak button computes.
             const double top = TopTime(v.V0, v.G);
-            if (marker.Drawn("Tpeak", top, landing, "H")) {
+            if ((v.known("Tpeak") || v.known("H")) && marker.Drawn("Tpeak", top, landing, "H")) {
                 const Point at{top, height(top)};
                 const QString there = Text(language, "最高点处", "at the top");
-                plot.marks.push_back({at, marker.Value("Tpeak", v.Tpeak, top, landing, there) +
-                                              QStringLiteral(", ") +
-                                              marker.Value("H", v.H, at.y, span, there)});
+                QStringList label;
+                if (v.known("Tpeak"))
+                    label << marker.Value("Tpeak", v.Tpeak, top, landing, there);
+                if (v.known("H"))
+                    label << marker.Value("H", v.H, at.y, span, there);
+                plot.marks.push_back({at, label.join(QStringLiteral(", "))});
             }
-            if (marker.Drawn("T", v.T, landing, "Yt")) {
+            if (v.known("Yt") && marker.Drawn("T", v.T, landing, "Yt")) {
                 const Point at{v.T, height(v.T)};
                 plot.marks.push_back(
                     {at, Assignment("T", v.T, separator) + QStringLiteral(", ") +
@@ -282,6 +290,20 @@ void AddArrow(Plot &path, double angle, double length)
         return Point{tip.x - head * std::cos(angle + turn), tip.y - head * std::sin(angle + turn)};
     };
     path.arrow = {{0, 0}, tip, barb(spread), tip, barb(-spread)};
+}
+
+// "V0 = 20, A = 30°": the angle as the user typed it, the values that
+// are known.
+QString LaunchLabel(const ThrowValues &v, QChar separator)
+{
+    QStringList label;
+    if (v.known("V0"))
+        label << Assignment("V0", v.V0, separator);
+    if (v.degrees)
+        label << QStringLiteral("A = ") + Number(*v.degrees, separator) + QStringLiteral("°");
+    else if (v.known("A"))
+        label << Assignment("A", v.A, separator);
+    return label.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -333,21 +355,23 @@ Graph ThrowGraph(const ThrowValues &v, UiLanguage language, QChar separator)
             // The top at half the flight, the landing at its end.
             const double top = TopTime(vy, v.G);
             const Point peak{across(top), height(top)};
-            path.marks.push_back({peak, marker.Value("H", v.H, peak.y, wide,
-                                                     Text(language, "最高点处", "at the top"))});
+            if (v.known("H"))
+                path.marks.push_back(
+                    {peak, marker.Value("H", v.H, peak.y, wide,
+                                        Text(language, "最高点处", "at the top"))});
             const Point ground{across(landing), 0};
-            path.marks.push_back(
-                {ground, marker.Value("L", v.L, ground.x, wide,
-                                      Text(language, "落地时", "at the landing"))});
-            if (marker.Drawn("T", v.T, landing, "Xt")) {
+            if (v.known("L"))
+                path.marks.push_back(
+                    {ground, marker.Value("L", v.L, ground.x, wide,
+                                          Text(language, "落地时", "at the landing"))});
+            if (v.known("Xt") && marker.Drawn("T", v.T, landing, "Xt")) {
                 const Point at{across(v.T), height(v.T)};
                 path.marks.push_back(
                     {at, Assignment("T", v.T, separator) + QStringLiteral(", ") +
                              marker.Value("Xt", v.Xt, at.x, wide, marker.At("T", v.T))});
             }
             AddArrow(path, v.A, wide / 4);
-            path.arrowLabel = Assignment("V0", v.V0, separator) + QStringLiteral(", ") +
-                              Assignment("A", v.A, separator);
+            path.arrowLabel = LaunchLabel(v, separator);
             return std::vector<Plot>{path};
         },
         language, separator);

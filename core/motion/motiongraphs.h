@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pictures/graph.h"
+#include "core/pictures/known.h"
 
 #include <optional>
 
@@ -12,12 +13,15 @@ namespace veltrix::graph {
 // the boxes' values; the boxes may hold values of different presses, and a
 // box that does not agree with the curve there is labelled with the curve's
 // value and told in a note. A mark whose time lies outside the drawn range
-// is told in a note instead.
+// is told in a note instead. Only the boxes in `known` get marks, labels and
+// notes: a box still holding its start value is drawn with where the curve
+// needs it, and is otherwise left out.
 
 // Accelerated motion: V = A·t + V0 and x = 0.5·A·t·t + V0·t + X0 from 0 to T;
 // marks at T (V, Xt).
 struct AccValues {
     double A, V0, T, X0, V, Xt;
+    Known known = {};
 };
 Graph AccelerationGraph(const AccValues &v, UiLanguage language, QChar separator);
 
@@ -28,6 +32,7 @@ Graph AccelerationGraph(const AccValues &v, UiLanguage language, QChar separator
 // body that moves backwards at the start has no standstill.
 struct DecValues {
     double A, V0, T, V, S;
+    Known known = {};
 };
 Graph DecelerationGraph(const DecValues &v, UiLanguage language, QChar separator);
 
@@ -35,6 +40,7 @@ Graph DecelerationGraph(const DecValues &v, UiLanguage language, QChar separator
 // √(2·H0/G); marks at T (Yt) and at the landing (its speed Vt).
 struct FallValues {
     double H0, G, T, Yt, Vt;
+    Known known = {};
 };
 Graph FallGraph(const FallValues &v, UiLanguage language, QChar separator);
 
@@ -42,6 +48,7 @@ Graph FallGraph(const FallValues &v, UiLanguage language, QChar separator);
 // marks at the top, V0/G (Tpeak, H), and at T (Yt).
 struct UpValues {
     double H0, V0, G, T, Tpeak, H, Yt;
+    Known known = {};
 };
 Graph UpGraph(const UpValues &v, UiLanguage language, QChar separator);
 
@@ -49,10 +56,12 @@ Graph UpGraph(const UpValues &v, UiLanguage language, QChar separator);
 // the launch to the landing at t = 2·sin(A)·V0/G; marks at the top (H), at
 // the landing (L) and at T (Xt); the launch velocity as an arrow at the
 // angle A. Where the buttons take the angle from its degrees, the sine and
-// cosine are those of the degrees (straight up at 90° has no x at all).
+// cosine are those of the degrees (straight up at 90° has no x at all), and
+// the arrow's label gives the angle in degrees as typed.
 struct ThrowValues {
     double V0, A, G, T, Xt, L, H;
     std::optional<double> degrees = std::nullopt;
+    Known known = {};
 };
 Graph ThrowGraph(const ThrowValues &v, UiLanguage language, QChar separator);
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/pictures/known.h"
 #include "core/pictures/vectorpicture.h"
 
 namespace veltrix::graph {
 
 // The pictures of the calculators of one body, from the values their boxes
 // hold (each press writes them all). Numbers are written with their units;
-// a note tells where the boxes do not agree with their formula.
+// a note tells where the boxes do not agree with their formula. Only the
+// boxes in `known` are written, drawn as arrows and told in notes; the
+// description names the others without a value.
 
 // F = M·a: a block on the ground with the force F pulling at its side and the
 // acceleration a above it, both arrows to one scale (1 N as long as 1 m/s²),
@@ -15,6 +18,7 @@ namespace veltrix::graph {
 // and is written beside the block.
 struct ForceMassValues {
     double F, M, A;
+    Known known = {};
 };
 VectorPicture ForceMassPicture(const ForceMassValues &v, UiLanguage language, QChar separator);
 
@@ -23,6 +27,7 @@ VectorPicture ForceMassPicture(const ForceMassValues &v, UiLanguage language, QC
 // is false until a press has read the boxes: the values mean nothing yet.
 struct MomentumValues {
     double M, V, P, Ev;
+    Known known = {};
 };
 VectorPicture MomentumPicture(const MomentumValues &v, bool computed, UiLanguage language,
                               QChar separator);
@@ -32,6 +37,7 @@ VectorPicture MomentumPicture(const MomentumValues &v, bool computed, UiLanguage
 // beside it the momentum p = M·V (they are equal when the boxes agree).
 struct ImpulseValues {
     double F, T, M, V, P;
+    Known known = {};
 };
 VectorPicture ImpulsePicture(const ImpulseValues &v, UiLanguage language, QChar separator);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -58,15 +59,27 @@ bool MakeAxis(const QString &title, double lo, double hi, QChar separator, Axis 
         return false;
     const double raw = width / std::max(steps, 1);
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = power * 10;
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (power * factor >= raw) {
-            step = power * factor;
-            break;
-        }
+    // The nice steps around the raw one: the first not below it, and the one
+    // before, finer.
+    const double nice[] = {power * 0.5, power, power * 2, power * 5, power * 10};
+    std::size_t coarse = 1;
+    while (coarse + 1 < std::size(nice) && nice[coarse] < raw)
+        ++coarse;
     // A value a hair beyond a tick (a landing height of -1E-15) counts as on it.
-    const double first = std::floor(lo / step + kHair);
-    const double last = std::ceil(hi / step - kHair);
+    auto firstTick = [&](double s) { return std::floor(lo / s + kHair); };
+    auto lastTick = [&](double s) { return std::ceil(hi / s - kHair); };
+    double step = nice[coarse];
+    // The finer step where the coarse one leaves more of the axis empty (0 to
+    // 0.15 for a path 0.102 long) and its ticks are not too many; a range
+    // that the coarse step takes beyond the doubles stays refused.
+    const double finer = nice[coarse - 1];
+    const double finerSteps = lastTick(finer) - firstTick(finer);
+    const double coarseWidth = (lastTick(step) - firstTick(step)) * step;
+    if (std::isfinite(coarseWidth) && finerSteps <= 2 * std::max(steps, 1) &&
+        finerSteps * finer < coarseWidth)
+        step = finer;
+    const double first = firstTick(step);
+    const double last = lastTick(step);
     const double min = first * step;
     const double max = last * step;
     // The rounded range must have a width too: a chart places its values by
@@ -195,9 +208,11 @@ QString Describe(const std::vector<Plot> &plots, const QStringList &notes, UiLan
         if (!plot.arrowLabel.isEmpty())
             marks << plot.arrowLabel;
     }
-    QString text = titles.join(Text(language, "，", ", ")) +
-                   Text(language, "。标记点：", ". Marked points: ") + marks.join(listSeparator) +
-                   Text(language, "。", ".");
+    // Nothing known to mark (the start values): the titles alone.
+    QString text = titles.join(Text(language, "，", ", "));
+    if (!marks.isEmpty())
+        text += Text(language, "。标记点：", ". Marked points: ") + marks.join(listSeparator);
+    text += Text(language, "。", ".");
     for (const QString &note : notes)
         text += Text(language, "", " ") + note;
     return text;

@@ -73,8 +73,10 @@ inline constexpr int kSamples = 200;
 
 // The axis over [lo, hi] (widened to a range around a single value, and a
 // range too narrow for six-figure labels to differ to the narrowest where they
-// do), with ticks at steps of 1, 2 or 5 times a power of ten, at least `steps` of
-// them across the range (at most 2·steps + 1 ticks). Returns false, leaving
+// do), with ticks at steps of 1, 2 or 5 times a power of ten, about `steps` of
+// them across the range: of the two nice steps nearest to that, the one that
+// leaves less of the axis beyond the range (at most 2·steps + 1 ticks), so
+// that the axis fits what is drawn. Returns false, leaving
 // `axis` as it was, when the range cannot be drawn (not finite, or its width,
 // before or after rounding to ticks, beyond the double range).
 bool MakeAxis(const QString &title, double lo, double hi, QChar separator, Axis &axis,

@@ -93,12 +93,26 @@ VectorPicture Force3DPicture(const Force3DValues &v, UiLanguage language, QChar 
     const double x = v.FX / scale;
     const double y = v.FY / scale;
     const double z = v.FZ / scale;
-    const QString fx = Assignment("Fx", v.FX, separator);
-    const QString fy = Assignment("Fy", v.FY, separator);
-    const QString fz = Assignment("Fz", v.FZ, separator);
-    const QString f = Assignment("F", v.TotalF, separator);
-    const QString angleXY = Assignment("AngleXY", v.AngleXY, separator);
-    const QString angleXYZ = Assignment("AngleXYZ", v.AngleTotal, separator);
+    // A box that is not known is named without a value, and not labelled.
+    auto said = [&](const char *name, double value, const char *box) {
+        return v.known(box) ? Assignment(name, value, separator) : QString::fromLatin1(name);
+    };
+    auto label = [&](const QString &text, const char *box) {
+        return v.known(box) ? text : QString();
+    };
+    auto angle = [&](const char *name, double radians, std::optional<double> degrees,
+                     const char *box) {
+        if (degrees)
+            return QString::fromLatin1(name) + QStringLiteral(" = ") + Number(*degrees, separator) +
+                   QStringLiteral("°");
+        return said(name, radians, box);
+    };
+    const QString fx = said("Fx", v.FX, "FX");
+    const QString fy = said("Fy", v.FY, "FY");
+    const QString fz = said("Fz", v.FZ, "FZ");
+    const QString f = said("F", v.TotalF, "TotalF");
+    const QString angleXY = angle("AngleXY", v.AngleXY, v.xyDegrees, "AngleXY");
+    const QString angleXYZ = angle("AngleXYZ", v.AngleTotal, v.totalDegrees, "AngleTotal");
 
     View view;
     view.title = Text(language, "力 F 及其三个分力（斜投影）",
@@ -119,26 +133,32 @@ VectorPicture Force3DPicture(const Force3DValues &v, UiLanguage language, QChar 
         view.shapes.push_back(Dashed({{0, 0, 0}, {0, -l, 0}}));
     if (z < 0)
         view.shapes.push_back(Dashed({{0, 0, 0}, {0, 0, -l}}));
-    for (const auto &[to, label] : {std::pair{Point3{x, 0, 0}, fx}, std::pair{Point3{0, y, 0}, fy},
-                                    std::pair{Point3{0, 0, z}, fz}})
+    for (const auto &[to, text] :
+         {std::pair{Point3{x, 0, 0}, label(fx, "FX")}, std::pair{Point3{0, y, 0}, label(fy, "FY")},
+          std::pair{Point3{0, 0, z}, label(fz, "FZ")}})
         if (to.x != 0 || to.y != 0 || to.z != 0)
-            view.shapes.push_back(Arrow(R::Component, {0, 0, 0}, to, label));
+            view.shapes.push_back(Arrow(R::Component, {0, 0, 0}, to, text));
     const double r = 0.45;
     const double xy = v.AngleXY;
-    view.shapes.push_back(Arc(
-        xy,
-        [&](double a) {
-            return Point3{r * std::cos(a), r * std::sin(a), 0};
-        },
-        angleXY));
-    view.shapes.push_back(Arc(
-        v.AngleTotal,
-        [&](double a) {
-            return Point3{r * std::cos(a) * std::cos(xy), r * std::cos(a) * std::sin(xy),
-                          r * std::sin(a)};
-        },
-        angleXYZ));
-    view.shapes.push_back(Arrow(R::Force, {0, 0, 0}, {x, y, z}, f));
+    const bool knownXY = v.xyDegrees || v.known("AngleXY");
+    if (knownXY)
+        view.shapes.push_back(Arc(
+            xy,
+            [&](double a) {
+                return Point3{r * std::cos(a), r * std::sin(a), 0};
+            },
+            angleXY));
+    if (v.totalDegrees || v.known("AngleTotal"))
+        view.shapes.push_back(Arc(
+            v.AngleTotal,
+            [&](double a) {
+                // Above the force's direction in the XY plane, where that is known.
+                const double turn = knownXY ? xy : std::atan2(y, x);
+                return Point3{r * std::cos(a) * std::cos(turn), r * std::cos(a) * std::sin(turn),
+                              r * std::sin(a)};
+            },
+            angleXYZ));
+    view.shapes.push_back(Arrow(R::Force, {0, 0, 0}, {x, y, z}, label(f, "TotalF")));
 
     VectorPicture picture;
     picture.views.push_back(std::move(view));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/pictures/graph.h"
+#include "core/pictures/known.h"
 
+#include <optional>
 #include <vector>
 
 namespace veltrix::graph {
@@ -64,9 +66,13 @@ void PutAxes(View &view, const QString &across, const QString &up);
 // from FX, FY, FZ with its magnitude TotalF written beside it, its three
 // components along the axes, and the angles AngleXY (in the XY plane, from
 // X) and AngleTotal (above the XY plane) as arcs of the sizes their boxes
-// hold.
+// hold. An angle the user typed in degrees is labelled in its degrees. Only
+// the boxes in `known` are labelled; an angle that is not has no arc.
 struct Force3DValues {
     double FX, FY, FZ, TotalF, AngleXY, AngleTotal;
+    std::optional<double> xyDegrees = std::nullopt;
+    std::optional<double> totalDegrees = std::nullopt;
+    Known known = {};
 };
 VectorPicture Force3DPicture(const Force3DValues &v, UiLanguage language, QChar separator);
 

@@ -19,6 +19,14 @@ constexpr double kLabelRoom = 10;
 constexpr double kLeastPlot = 60;
 // Room above a mark for its label: a line and the gaps around it.
 constexpr double kLabelGaps = 14;
+// Where one unit is as long on both axes, the plot area takes the shape of
+// the ranges, but keeps at least this share of the room each way; beyond
+// that the range is widened.
+constexpr double kLeastShare = 0.25;
+// Units that differ by less than this share are the same.
+constexpr double kSameUnit = 1e-6;
+// A change of the plot area smaller than this, in pixels, is none.
+constexpr double kSettled = 1.5;
 
 // Whether the labels of the ticks kept (every `every`-th from 0) fit side by
 // side in `pixels`, as Qt Charts lays them out: a share of the axis each
@@ -48,16 +56,33 @@ void FitTicks(graph::Axis &axis, double pixels, bool across, QChar separator,
         graph::MakeAxis(axis.title, axis.min, axis.max, separator, axis, steps - 1);
 }
 
-// Widens one range, away from its lower end, so that one unit is as long on
-// both axes.
-void EqualScale(graph::Plot &plot, double across, double up, QChar separator)
+// The part of `room` in which one unit is as long on both axes over the
+// plot's ranges: as wide or as high as the room, but at least kLeastShare of
+// it the other way.
+QSizeF EqualArea(const graph::Plot &plot, QSizeF room)
 {
-    const double xUnit = (plot.x.max - plot.x.min) / across;
-    const double yUnit = (plot.y.max - plot.y.min) / up;
+    const double xRange = plot.x.max - plot.x.min;
+    const double yRange = plot.y.max - plot.y.min;
+    const double pixels = std::min(room.width() / xRange, room.height() / yRange);
+    return {std::max(xRange * pixels, room.width() * kLeastShare),
+            std::max(yRange * pixels, room.height() * kLeastShare)};
+}
+
+// Widens one range, away from its lower end, so that one unit is as long on
+// both axes of a plot area of that size; ranges of its shape already stay
+// (rounding would otherwise add a tick).
+void EqualScale(graph::Plot &plot, QSizeF area, QChar separator)
+{
+    const double xUnit = (plot.x.max - plot.x.min) / area.width();
+    const double yUnit = (plot.y.max - plot.y.min) / area.height();
+    if (std::fabs(xUnit - yUnit) <= std::max(xUnit, yUnit) * kSameUnit)
+        return;
     if (xUnit > yUnit)
-        graph::MakeAxis(plot.y.title, plot.y.min, plot.y.min + xUnit * up, separator, plot.y);
+        graph::MakeAxis(plot.y.title, plot.y.min, plot.y.min + xUnit * area.height(), separator,
+                        plot.y);
     else
-        graph::MakeAxis(plot.x.title, plot.x.min, plot.x.min + yUnit * across, separator, plot.x);
+        graph::MakeAxis(plot.x.title, plot.x.min, plot.x.min + yUnit * area.width(), separator,
+                        plot.x);
 }
 
 // Raises the top of the plot so that a label fits above its highest mark.
@@ -68,7 +93,7 @@ void Headroom(graph::Plot &plot, double up, QChar separator, const QFontMetricsF
     double top = plot.y.max;
     for (const graph::Mark &mark : plot.marks)
         top = std::max(top, mark.at.y + need);
-    if (plot.arrow.size() > 1)
+    if (plot.arrow.size() > 1 && !plot.arrowLabel.isEmpty())
         top = std::max(top, plot.arrow[1].y + need);
     if (top > plot.y.max)
         graph::MakeAxis(plot.y.title, plot.y.min, top, separator, plot.y);
@@ -118,19 +143,47 @@ void ChartAxes::Fit(graph::Plot &plot, QSizeF room, QChar separator, const QFont
 {
     const QFontMetricsF metrics(font);
     Headroom(plot, room.height(), separator, metrics);
-    if (plot.equalScale)
-        EqualScale(plot, room.width(), room.height(), separator);
+    // A path keeps its ranges and takes a plot area of its shape; only a
+    // shape far from the room's widens a range (a flat throw gets some height).
+    if (plot.equalScale) {
+        // The labels need their room in the smaller plot area.
+        Headroom(plot, EqualArea(plot, room).height(), separator, metrics);
+        const QSizeF area = EqualArea(plot, room);
+        EqualScale(plot, area, separator);
+        room = area;
+    }
     FitTicks(plot.x, room.width(), true, separator, metrics);
     FitTicks(plot.y, room.height(), false, separator, metrics);
 }
 
 ChartAxes::ChartAxes(QChart *chart, const graph::Plot &plot, QSizeF room, const QFont &font)
     : QObject(chart), xAxis_(plot.x), yAxis_(plot.y), font_(font),
-      x_(MakeAxis(plot.x, font, room.width())), y_(MakeAxis(plot.y, font, room.height()))
+      x_(MakeAxis(plot.x, font, room.width())), y_(MakeAxis(plot.y, font, room.height())),
+      chart_(plot.equalScale ? chart : nullptr), margins_(chart->margins())
 {
     chart->addAxis(x_, Qt::AlignBottom);
     chart->addAxis(y_, Qt::AlignLeft);
     connect(chart, &QChart::plotAreaChanged, this, &ChartAxes::FitToPlotArea);
+}
+
+// The chart's margins grow by what the plot area has beyond the ranges'
+// shape, split evenly on both sides: the path is centred in its view.
+bool ChartAxes::KeepEqualScale(const QRectF &area)
+{
+    const QSizeF room(area.width() + extra_.width(), area.height() + extra_.height());
+    graph::Plot ranges;
+    ranges.x = xAxis_;
+    ranges.y = yAxis_;
+    const QSizeF fitted = EqualArea(ranges, room);
+    const QSizeF extra = room - fitted;
+    if (std::fabs(extra.width() - extra_.width()) < kSettled &&
+        std::fabs(extra.height() - extra_.height()) < kSettled)
+        return false;
+    extra_ = extra;
+    const int across = int(std::lround(extra.width()));
+    const int up = int(std::lround(extra.height()));
+    chart_->setMargins(margins_ + QMargins(across / 2, up / 2, across - across / 2, up - up / 2));
+    return true;
 }
 
 void ChartAxes::FitToPlotArea(const QRectF &area)
@@ -138,6 +191,9 @@ void ChartAxes::FitToPlotArea(const QRectF &area)
     // Before the chart has its size (Qt lays it out at a small default size
     // first), there is nothing to fit.
     if (area.width() < kLeastPlot || area.height() < kLeastPlot)
+        return;
+    // New margins lay the chart out again, and it comes back here.
+    if (chart_ && KeepEqualScale(area))
         return;
     const QFontMetricsF metrics(font_);
     auto every = [&](const graph::Axis &axis, bool across, double pixels) {

@@ -3,6 +3,7 @@
 #include "core/pictures/graph.h"
 
 #include <QFont>
+#include <QMargins>
 #include <QObject>
 #include <QRectF>
 #include <QSizeF>
@@ -31,7 +32,9 @@ class ChartAxes : public QObject {
 public:
     // Readies the plot's axes for a chart whose plot area is about `room`
     // pixels: room above the highest mark for its label, one unit as long
-    // on both axes where the plot asks for it, and as many ticks as fit.
+    // on both axes where the plot asks for it (the plot area then taking the
+    // ranges' shape, so that they stay fitted to what is drawn), and as many
+    // ticks as fit.
     static void Fit(graph::Plot &plot, QSizeF room, QChar separator, const QFont &font);
 
     // Adds the axes of a plot readied by Fit to the chart; `room` is as
@@ -45,6 +48,9 @@ public:
 
 private:
     void FitToPlotArea(const QRectF &area);
+    // Sets the margins that give the plot area the ranges' shape; false
+    // where it has it already.
+    bool KeepEqualScale(const QRectF &area);
 
     graph::Axis xAxis_;
     graph::Axis yAxis_;
@@ -55,6 +61,11 @@ private:
     // the plot area wider only, so laying the chart out again settles.
     int xEvery_ = 1;
     int yEvery_ = 1;
+    // The chart of a plot with one unit as long on both axes, else null; its
+    // own margins and what they gained.
+    QChart *chart_;
+    QMargins margins_;
+    QSizeF extra_;
 };
 
 } // namespace veltrix::ui

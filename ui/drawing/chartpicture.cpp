@@ -76,8 +76,9 @@ QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &fo
             arrow->append(at(p));
         Attach(chart, arrow, axes->X(), axes->Y());
         labels->AvoidSeries(arrow);
-        labels->Add(at(plot.arrow[1]), LabelPlacer::Fitted(plot.arrowLabel, metrics, room.width()),
-                    kArrowColour);
+        if (!plot.arrowLabel.isEmpty())
+            labels->Add(at(plot.arrow[1]),
+                        LabelPlacer::Fitted(plot.arrowLabel, metrics, room.width()), kArrowColour);
     }
     auto *dots = new QScatterSeries;
     dots->setMarkerSize(8);

@@ -160,3 +160,31 @@ TEST(ImpulsePicture, RectangleOfTheImpulseBesideTheMomentum)
         ImpulsePicture({1e300, 1e300, 1, 1, 1}, kEn, u'.').reason,
         QStringLiteral("Nothing to draw: the numbers are beyond the range that can be drawn."));
 }
+
+// Boxes still holding their start value are not written, drawn as arrows or
+// told in notes, and the description names them without a value.
+TEST(BodyPictures, StartValuesAreLeftOut)
+{
+    const VectorPicture force = ForceMassPicture({5, 3, 1, Known::AllBut({"A"})}, kEn, u'.');
+    ASSERT_EQ(Shapes(force, Shape::Kind::Arrow, Shape::Role::Force).size(), 1u);
+    EXPECT_TRUE(Shapes(force, Shape::Kind::Arrow, Shape::Role::Velocity).empty());
+    EXPECT_EQ(Texts(force), QStringList{"M = 3 kg"});
+    EXPECT_TRUE(force.note.isEmpty()) << force.note.toStdString();
+    EXPECT_TRUE(force.description.contains(QStringLiteral("the acceleration a.")))
+        << force.description.toStdString();
+
+    const VectorPicture momentum =
+        MomentumPicture({10, 3, 2, 3, Known::AllBut({"P", "Ev"})}, true, kEn, u'.');
+    EXPECT_EQ(Shapes(momentum, Shape::Kind::Arrow, Shape::Role::Velocity).at(0).label,
+              QStringLiteral("v = 3 m/s"));
+    EXPECT_EQ(Texts(momentum), QStringList{"m = 10 kg"});
+    EXPECT_TRUE(momentum.note.isEmpty()) << momentum.note.toStdString();
+
+    const VectorPicture impulse =
+        ImpulsePicture({1, 1, 2, 3, 7, Known::AllBut({"F", "T", "P"})}, kZh, u'.');
+    EXPECT_EQ(Shapes(impulse, Shape::Kind::Line, Shape::Role::Force).at(0).label, QString());
+    EXPECT_EQ(Texts(impulse), QStringList{"p = M·V = 6 N·s"});
+    EXPECT_TRUE(impulse.note.isEmpty()) << impulse.note.toStdString();
+    EXPECT_TRUE(impulse.description.contains(QStringLiteral("力 F 作用 T")))
+        << impulse.description.toStdString();
+}

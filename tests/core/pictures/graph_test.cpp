@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ struct GraphCase {
     std::vector<PlotExpect> plots; // empty: nothing to draw
     QString reason;                // in English
     QStringList notes = {};        // in English
+    // The throw's launch arrow's label, where the row checks it.
+    std::optional<QString> arrowLabel = std::nullopt;
 };
 
 void ExpectPoint(Point actual, Point expected, const std::string &what)
@@ -109,6 +112,14 @@ const GraphCase kCases[] = {
      },
      {{{0, 1}, {3, 7}, {{{3, 7}, "T = 3, V = 7"}}},
       {{0, 4}, {3, 16}, {{{3, 16}, "T = 3, Xt = 16"}}}},
+     {}},
+    // Boxes still holding their start value: no mark, no label, no note,
+    // though Xt = 1 is not on the curve; the curve is drawn with them.
+    {"accelerated, start values",
+     [](UiLanguage l) {
+         return AccelerationGraph({2, 1, 3, 4, 7, 1, Known::AllBut({"Xt"})}, l, u'.');
+     },
+     {{{0, 1}, {3, 7}, {{{3, 7}, "T = 3, V = 7"}}}, {{0, 4}, {3, 16}, {}}},
      {}},
     {"accelerated, T = 1E-300",
      [](UiLanguage l) {
@@ -183,6 +194,18 @@ const GraphCase kCases[] = {
       {{0, 0}, {5, 25}, {{{5, 25}, "t = 5, S = 25"}}}},
      {},
      {"The box S = 1 does not agree with the curve: at the standstill the curve gives S = 25."}},
+    {"decelerated, S a start value",
+     [](UiLanguage l) {
+         return DecelerationGraph({2, 10, 3, 4, 1, Known::AllBut({"S"})}, l, u'.');
+     },
+     {{{0, 10}, {3, 4}, {{{3, 4}, "T = 3, V = 4"}}}, {{0, 0}, {5, 25}, {}}},
+     {}},
+    {"decelerated, never stops, S a start value",
+     [](UiLanguage l) {
+         return DecelerationGraph({0, 1, 2, 1, 1, Known::AllBut({"S"})}, l, u'.');
+     },
+     {{{0, 1}, {2, 1}, {{{2, 1}, "T = 2, V = 1"}}}, {{0, 0}, {2, 2}, {}}},
+     {}},
     {"decelerated, never stops",
      [](UiLanguage l) {
          return DecelerationGraph({0, 1, 2, 1, 1}, l, u'.');
@@ -211,6 +234,12 @@ const GraphCase kCases[] = {
      {},
      {"T = 3 is outside the drawn times 0 to 2, so Yt is not marked.",
       "The box Vt = 5 does not agree with the curve: at the landing the curve gives Vt = -19.6."}},
+    {"free fall, Yt and Vt start values",
+     [](UiLanguage l) {
+         return FallGraph({19.6, 9.8, 3, 1, 1, Known::AllBut({"Yt", "Vt"})}, l, u'.');
+     },
+     {{{0, 19.6}, {2, 0}, {}}},
+     {}},
     {"free fall, G = 0",
      [](UiLanguage l) {
          return FallGraph({1, 0, 1, 1, 1}, l, u'.');
@@ -253,6 +282,13 @@ const GraphCase kCases[] = {
        {Store(Ext(40) / 9.8), 0},
        {{{kUpTop, UpHeight(kUpTop)}, "Tpeak = 2.04082, H = 20.4082"},
         {{2.04081632653061, UpHeight(2.04081632653061)}, "T = 2.04082, Yt = 20.4082"}}}},
+     {}},
+    // Only H computed: the top is marked with it alone.
+    {"vertical throw, Tpeak and Yt start values",
+     [](UiLanguage l) {
+         return UpGraph({0, 19.6, 9.8, 1, 1, 19.6, 1, Known::AllBut({"Tpeak", "Yt"})}, l, u'.');
+     },
+     {{{0, 0}, {4, 0}, {{{2, 19.6}, "H = 19.6"}}}},
      {}},
     {"vertical throw from below the ground, too slow",
      [](UiLanguage l) {
@@ -298,6 +334,30 @@ const GraphCase kCases[] = {
      {"The box L = 1.02041 does not agree with the curve: at the landing the curve gives L = "
       "10.2041.",
       "The box Xt = 1 does not agree with the curve: at T = 1 the curve gives Xt = 7.07107."}},
+    // The dialog as it opens: only the path and its arrow, unlabelled.
+    {"inclined throw, start values",
+     [](UiLanguage l) {
+         return ThrowGraph({10, kA45, 9.8, 1, 1, 1, 1, std::nullopt,
+                            Known::AllBut({"V0", "A", "T", "Xt", "L", "H"})},
+                           l, u'.');
+     },
+     {{{0, 0}, kLanding, {}}},
+     {},
+     {},
+     QString()},
+    // The angle typed in degrees is labelled as typed.
+    {"inclined throw in degrees",
+     [](UiLanguage l) {
+         return ThrowGraph({10, kA45, 9.8, 1, kVx, kL, kH, 45.0}, l, u'.');
+     },
+     {{{0, 0},
+       kLanding,
+       {{kPeak, "H = 2.55102"},
+        {kLanding, "L = 10.2041"},
+        {{kVx, kHeightAt1}, "T = 1, Xt = 7.07107"}}}},
+     {},
+     {},
+     "V0 = 10, A = 45°"},
     {"inclined throw downwards",
      [](UiLanguage l) {
          return ThrowGraph({10, -0.5, 9.8, 1, 1, 1, 1}, l, u'.');
@@ -351,6 +411,10 @@ TEST_P(MotionGraph, CurvesMarksAndReasons)
         }
     }
     EXPECT_EQ(graph.notes, c.notes);
+    if (c.arrowLabel) {
+        ASSERT_EQ(graph.plots.size(), 1u);
+        EXPECT_EQ(graph.plots[0].arrowLabel, *c.arrowLabel);
+    }
     // The description ends with the notes.
     if (!c.notes.isEmpty()) {
         EXPECT_TRUE(graph.description.endsWith(c.notes.join(u' ')))
@@ -437,6 +501,20 @@ TEST(Axis, EveryMagnitudeGetsReadableTicks)
     EXPECT_EQ(axis.ticks.size(), 3u);
 }
 
+// An axis fits what is drawn, with little of it beyond (a path 0.102 m long
+// once ran to 0.15, a time of 1.1 s to 1.5, -3 to 7.7 from -5 to 10).
+TEST(Axis, FitsTheRangeDrawn)
+{
+    const double cases[][2] = {{0, 0.102}, {0, 1.1},    {-3, 7.7},  {0, 35.348},
+                               {0, 5.56},  {0, 144.58}, {0.0255, 0}};
+    for (const auto &c : cases) {
+        Axis axis;
+        ASSERT_TRUE(MakeAxis(QStringLiteral("t"), c[0], c[1], u'.', axis));
+        EXPECT_LE(axis.max - axis.min, std::fabs(c[1] - c[0]) * 1.25)
+            << c[0] << " " << c[1] << ": " << axis.min << " to " << axis.max;
+    }
+}
+
 const Shape *FindRole(const View &view, Shape::Role role, int index = 0)
 {
     for (const Shape &s : view.shapes)
@@ -473,6 +551,25 @@ TEST(Force3DPicture, ForceComponentsAnglesAndReasons)
     ASSERT_TRUE(huge.reason.isEmpty());
     EXPECT_EQ(FindRole(huge.views[0], Shape::Role::Component)->label, QStringLiteral("Fx = 1E300"));
     EXPECT_EQ(Force3DPicture({1e-300, 0, 0, 1, 0, 0}, kEn, u'.').reason, QString());
+
+    // Start values get no label and no arc; angles typed in degrees are
+    // labelled in them.
+    const VectorPicture given = Force3DPicture({3, 4, 1, 5, 0.927295218001612, 1, std::nullopt,
+                                                std::nullopt, Known::AllBut({"FZ", "AngleTotal"})},
+                                               kEn, u'.');
+    QStringList givenComponents;
+    for (int i = 0; const Shape *s = FindRole(given.views[0], Shape::Role::Component, i); ++i)
+        givenComponents << s->label;
+    EXPECT_EQ(givenComponents, (QStringList{"Fx = 3", "Fy = 4", ""}));
+    EXPECT_EQ(FindRole(given.views[0], Shape::Role::Angle, 0)->label,
+              QStringLiteral("AngleXY = 0.927295"));
+    EXPECT_EQ(FindRole(given.views[0], Shape::Role::Angle, 1), nullptr);
+    const VectorPicture degrees = Force3DPicture(
+        {7.5, 4.33013, 3.42020, 10, 0.523598775598299, 0.349065850398866, 30.0, 20.0}, kEn, u'.');
+    EXPECT_EQ(FindRole(degrees.views[0], Shape::Role::Angle, 0)->label,
+              QStringLiteral("AngleXY = 30°"));
+    EXPECT_EQ(FindRole(degrees.views[0], Shape::Role::Angle, 1)->label,
+              QStringLiteral("AngleXYZ = 20°"));
 
     EXPECT_EQ(Force3DPicture({0, 0, 0, 1, 1, 1}, kEn, u'.').reason,
               QStringLiteral("Nothing to draw: the force is 0 and has no direction."));

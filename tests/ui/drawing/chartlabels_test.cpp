@@ -89,8 +89,9 @@ private slots:
         QTest::newRow("vertical throw to its top")
             << Dialog<TFrmCalcUp>({"EditH0=0", "EditV0=20", "EditG=9.8", "BtnCalcTpeak", "BtnCalcH",
                                    "EditT=2.04081632653061", "BtnCalcYt"});
-        // The start values: three notes take the chart's height.
-        QTest::newRow("vertical throw, start values") << Dialog<TFrmCalcUp>({});
+        // Boxes typed off the curve: three notes take the chart's height.
+        QTest::newRow("vertical throw, boxes off the curve") << Dialog<TFrmCalcUp>(
+            {"EditTpeak=1.5", "EditH=2", "EditT=1.5", "EditYt=2", "BtnCalcVyt"});
         // The launch arrow's label, the top, and T at the landing with L.
         QTest::newRow("inclined throw to its landing") << Dialog<TFrmCalcThrow>(
             {"EditV0=20", "EditADegree=30", "BtnCalcA", "BtnCalcVx0", "BtnCalcVy0",

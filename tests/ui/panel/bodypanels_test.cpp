@@ -35,12 +35,12 @@ private slots:
     {
         QTest::addColumn<std::function<std::unique_ptr<ui::Form>()>>("make");
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("before"); // described before the steps
+        QTest::addColumn<QString>("before"); // described before the steps (no start values)
         QTest::addColumn<QString>("after");  // and after, in English
         using Make = std::function<std::unique_ptr<ui::Form>()>;
         QTest::newRow("F = M·a") << Make([] { return std::make_unique<TFrmCalcForce>(); })
                                  << QStringList{"EditM=3", "EditA=-2", "BtnCalcF"}
-                                 << "力 F = 1 N（向右）"
+                                 << "力 F，加速度 a。"
                                  << "the force F = -6 N (to the left)";
         // No values before the first press: the boxes' "1" is no press's.
         QTest::newRow("momentum and energy")
@@ -49,7 +49,7 @@ private slots:
             << "momentum P = 6 N·s, kinetic energy Ev = 9 J";
         QTest::newRow("impulse") << Make([] { return std::make_unique<TFrmCalcFtMv>(); })
                                  << QStringList{"EditM=2", "EditV=3", "EditT=4", "BtnCalcF"}
-                                 << "冲量 F·T = 1 N·s"
+                                 << "冲量 F·T；动量 p = M·V。"
                                  << "the impulse F·T = 6 N·s; the momentum p = M·V = 6 N·s";
     }
     void drawnDescribedAndOnTheWorksheet()

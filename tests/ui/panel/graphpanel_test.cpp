@@ -229,31 +229,28 @@ private slots:
         Click(&form, "BtnGraph");
         ui::GraphPanel *panel = form.Graph()->Panel();
         QCOMPARE(Name(panel), QStringLiteral("图示"));
-        // The start values are of no one press: the marks stay on the path
-        // and the panel says which boxes do not agree with it.
-        QVERIFY(Description(panel).startsWith(QStringLiteral("抛射轨迹。标记点：H = 0.0255102；")));
-        QVERIFY(Description(panel).contains(
-            QStringLiteral("框中的 H = 1 与曲线不符：最高点处曲线上为")));
+        // The start values are no one's: the path is drawn, nothing is
+        // marked or told.
+        QVERIFY2(Description(panel).startsWith(QStringLiteral("抛射轨迹。 t = 0 s")),
+                 qPrintable(Description(panel)));
         Click(&form, "BtnEnglish");
         QCOMPARE(test::Caption(&form, "BtnGraph"), QStringLiteral("Graph"));
         QCOMPARE(Name(panel), QStringLiteral("Graph"));
-        const QString english = Description(panel);
-        QVERIFY2(english.startsWith(QStringLiteral("path of the throw. Marked points: H = ")) &&
-                     english.contains(QStringLiteral("; V0 = 1, A = 0.785398.")) &&
-                     english.contains(QStringLiteral("T = 1 is outside the drawn times 0 to ")),
-                 qPrintable(english));
+        QVERIFY2(Description(panel).startsWith(QStringLiteral("path of the throw. t = 0 s")),
+                 qPrintable(Description(panel)));
         form.SetChineseCaptions();
         QCOMPARE(test::Caption(&form, "BtnGraph"), QStringLiteral("图示"));
         QCOMPARE(Name(panel), QStringLiteral("图示"));
-        // The 3D force panel tells the force and the angles.
+        // The 3D force panel names the force and the angles, without the
+        // start values.
         TFrmCalc3DForce force;
         force.show();
         force.SetEnglishCaptions();
         Click(&force, "BtnGraph");
         QCOMPARE(
             Description(force.Graph()->Panel()),
-            QStringLiteral("the force F and its components (oblique view). F = 1; Fx = 1; Fy = "
-                           "1; Fz = 1; AngleXY = 1; AngleXYZ = 1."));
+            QStringLiteral("the force F and its components (oblique view). F; Fx; Fy; Fz; AngleXY; "
+                           "AngleXYZ."));
         QCOMPARE(force.Graph()->Panel()->PictureWidget()->objectName(),
                  QStringLiteral("GraphVectors"));
     }
