@@ -45,16 +45,8 @@ void GraphToggle::Toggle()
             dialog_->move(*before_);
         before_.reset();
     } else {
-        if (!panel_) {
-            panel_ = new GraphPanel(dialog_);
-            panel_->setFont(dialog_->font());
-            panel_->SetPictureShown(bool(draw_));
-            panel_->SetWorksheetSource([this] { return MakeWorksheet(); });
-            connect(panel_, &GraphPanel::WorkingCleared, this, [this] {
-                log_.Clear();
-                panel_->ShowWorking(log_);
-            });
-        }
+        if (!panel_)
+            MakePanel();
         // A picture needs some height for its axes and labels beside a short
         // design; the dialog grows below its design while the panel shows.
         // The panel is wider than given where its controls need it, in its
@@ -69,6 +61,35 @@ void GraphToggle::Toggle()
         panel_->show();
         Redraw();
     }
+}
+
+void GraphToggle::MakePanel()
+{
+    panel_ = new GraphPanel(dialog_);
+    panel_->setFont(dialog_->font());
+    panel_->SetPictureShown(bool(draw_));
+    panel_->SetWorksheetSource([this] { return MakeWorksheet(); });
+    connect(panel_, &GraphPanel::WorkingCleared, this, [this] {
+        log_.Clear();
+        panel_->ShowWorking(log_);
+    });
+}
+
+GraphPanel *GraphToggle::DrawnPanel()
+{
+    if (!panel_) {
+        MakePanel();
+        panel_->hide();
+        panel_->SetLanguage(language_);
+        panel_->resize(std::max(panelWidth_, panel_->minimumSizeHint().width()),
+                       draw_ ? std::max(designed_.height(), kLeastPictureHeight)
+                             : designed_.height());
+    }
+    if (!Showing() && draw_) {
+        panel_->SetLanguage(language_);
+        draw_(*panel_, language_);
+    }
+    return panel_;
 }
 
 void GraphToggle::Widen()
@@ -120,17 +141,27 @@ void GraphToggle::AddWorking(WorkingEntry entry)
 
 Worksheet GraphToggle::MakeWorksheet() const
 {
+    const std::vector<int> rows =
+        panel_ ? panel_->Working()->SelectedEntries() : std::vector<int>();
+    return Sheet(language_, rows, panel_ && panel_->SuccessfulOnly());
+}
+
+Worksheet GraphToggle::SessionWorksheet(UiLanguage language, bool successfulOnly) const
+{
+    return Sheet(language, {}, successfulOnly);
+}
+
+Worksheet GraphToggle::Sheet(UiLanguage language, const std::vector<int> &rows,
+                             bool successfulOnly) const
+{
     Worksheet sheet;
-    sheet.language = language_;
+    sheet.language = language;
     sheet.caption = dialog_->windowTitle();
     sheet.dialog = dialog_->objectName();
     sheet.made = QDateTime::currentDateTime();
     if (fill_)
         fill_(sheet);
-    const std::vector<int> rows =
-        panel_ ? panel_->Working()->SelectedEntries() : std::vector<int>();
-    sheet.working =
-        WorksheetWorking(log_.Entries(), rows, language_, panel_ && panel_->SuccessfulOnly());
+    sheet.working = WorksheetWorking(log_.Entries(), rows, language, successfulOnly);
     sheet.picture = bool(draw_);
     sheet.CutLongLines();
     return sheet;

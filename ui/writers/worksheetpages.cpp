@@ -1,5 +1,6 @@
 #include "ui/writers/worksheetpages.h"
 
+#include "core/work/lessonsheet.h"
 #include "core/work/worksheet.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -20,36 +21,44 @@
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace veltrix::ui {
 namespace {
 
 constexpr int kPictureObject = QTextFormat::UserObject + 1;
+// The property of a picture character naming its picture.
+constexpr int kPictureIndex = QTextFormat::UserProperty + 1;
 constexpr qreal kPointSize = 10;
 constexpr qreal kMarginMm = 15;
 
-// The picture as a character of the document: as wide as the page's text,
-// its height in the widget's proportions, painted by the widget itself.
+// The pictures as characters of the document: as wide as the page's text,
+// their height in the widget's proportions, painted by the widget itself.
 class PictureObject : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
-    PictureObject(QWidget *picture, qreal width, QObject *parent)
-        : QObject(parent), picture_(picture), width_(width)
+    PictureObject(qreal width, QObject *parent) : QObject(parent), width_(width) {}
+
+    // Adds a picture; returns its index for the character's property.
+    int Add(QWidget *picture)
     {
+        pictures_.push_back(picture);
+        return int(pictures_.size()) - 1;
     }
 
-    QSizeF intrinsicSize(QTextDocument * /*doc*/, int /*pos*/,
-                         const QTextFormat & /*format*/) override
+    QSizeF intrinsicSize(QTextDocument * /*doc*/, int /*pos*/, const QTextFormat &format) override
     {
-        const QSize size = picture_->size();
+        const QSize size = Of(format)->size();
         return {width_, width_ * size.height() / std::max(1, size.width())};
     }
 
     void drawObject(QPainter *painter, const QRectF &rect, QTextDocument * /*doc*/, int /*pos*/,
-                    const QTextFormat & /*format*/) override
+                    const QTextFormat &format) override
     {
-        const QSize size = picture_->size();
+        QWidget *picture = Of(format);
+        const QSize size = picture->size();
         // The widget is recorded first and the recording replayed: painting
         // a widget with its children straight onto the page leaves the
         // page's painter clipped to what the children did not cover, which
@@ -57,8 +66,8 @@ public:
         QPicture recording;
         {
             QPainter recorder(&recording);
-            picture_->render(&recorder, QPoint(), QRegion(),
-                             QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            picture->render(&recorder, QPoint(), QRegion(),
+                            QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
         painter->save();
         painter->translate(rect.topLeft());
@@ -74,7 +83,12 @@ public:
     }
 
 private:
-    QWidget *picture_;
+    QWidget *Of(const QTextFormat &format) const
+    {
+        return pictures_[std::size_t(format.intProperty(kPictureIndex))];
+    }
+
+    std::vector<QWidget *> pictures_;
     qreal width_;
 };
 
@@ -102,19 +116,38 @@ void AddLine(QTextCursor &cursor, const QString &text)
     cursor.insertText(text);
 }
 
-// Builds the worksheet's text; its pages are `width` device pixels wide.
-void Fill(QTextDocument &doc, const Worksheet &sheet, QWidget *picture, qreal width)
+// A block of lines under a bold heading; `framed` sets them apart in a box,
+// in bold.
+void AddBlock(QTextCursor &cursor, const QString &heading, const QStringList &lines, bool framed)
 {
-    QTextCursor cursor(&doc);
-    cursor.setCharFormat(Bold(kPointSize * 1.6));
-    cursor.insertText(sheet.Title());
-    for (const QString &line : sheet.HeadLines()) {
-        QTextBlockFormat block;
-        block.setTopMargin(kPointSize / 2);
-        cursor.insertBlock(block, QTextCharFormat());
-        cursor.insertText(line);
+    if (!framed) {
+        AddHeading(cursor, heading, kPointSize * 1.2);
+        for (const QString &line : lines)
+            AddLine(cursor, line);
+        return;
     }
+    QTextTableFormat format;
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorder(1);
+    format.setBorderBrush(Qt::black);
+    format.setCellPadding(kPointSize / 2);
+    format.setCellSpacing(0);
+    format.setTopMargin(kPointSize);
+    QTextTable *table = cursor.insertTable(1, 1, format);
+    QTextCursor cell = table->cellAt(0, 0).firstCursorPosition();
+    cell.insertText(heading, Bold(kPointSize * 1.2));
+    for (const QString &line : lines) {
+        cell.insertBlock(QTextBlockFormat(), Bold(kPointSize));
+        cell.insertText(line);
+    }
+    cursor.movePosition(QTextCursor::End);
+}
 
+// Builds the part of the text under a worksheet's head: the boxes (or the
+// givens and the answers), the texts, the picture and the working.
+void FillBody(QTextCursor &cursor, const Worksheet &sheet, QWidget *picture,
+              PictureObject &pictures)
+{
     if (!sheet.boxes.empty()) {
         QTextTableFormat format;
         format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
@@ -128,6 +161,10 @@ void Fill(QTextDocument &doc, const Worksheet &sheet, QWidget *picture, qreal wi
         }
         cursor.movePosition(QTextCursor::End);
     }
+    if (!sheet.givens.isEmpty())
+        AddBlock(cursor, sheet.GivensHeading(), sheet.givens, false);
+    if (!sheet.answers.isEmpty())
+        AddBlock(cursor, sheet.AnswersHeading(), sheet.answers, true);
 
     for (const WorksheetText &area : sheet.texts) {
         AddHeading(cursor, area.label, kPointSize * 1.2);
@@ -138,13 +175,12 @@ void Fill(QTextDocument &doc, const Worksheet &sheet, QWidget *picture, qreal wi
     }
 
     if (sheet.picture && picture) {
-        auto *object = new PictureObject(picture, width, &doc);
-        doc.documentLayout()->registerHandler(kPictureObject, object);
         QTextBlockFormat block;
         block.setTopMargin(kPointSize);
         cursor.insertBlock(block);
         QTextCharFormat format;
         format.setObjectType(kPictureObject);
+        format.setProperty(kPictureIndex, pictures.Add(picture));
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
     }
 
@@ -163,6 +199,19 @@ void Fill(QTextDocument &doc, const Worksheet &sheet, QWidget *picture, qreal wi
                 cursor.insertText(rest, QTextCharFormat());
             }
         }
+    }
+}
+
+// The title and the lines under it.
+void FillHead(QTextCursor &cursor, const QString &title, const QStringList &headLines)
+{
+    cursor.setCharFormat(Bold(kPointSize * 1.6));
+    cursor.insertText(title);
+    for (const QString &line : headLines) {
+        QTextBlockFormat block;
+        block.setTopMargin(kPointSize / 2);
+        cursor.insertBlock(block, QTextCharFormat());
+        cursor.insertText(line);
     }
 }
 
@@ -249,7 +298,14 @@ void KeepParagraphsWhole(QTextDocument &doc, qreal pageHeight)
 
 } // namespace
 
-void PaintWorksheet(const Worksheet &sheet, QWidget *picture, QPagedPaintDevice &device)
+namespace {
+
+using FillText = std::function<void(QTextCursor &cursor, PictureObject &pictures)>;
+using FooterText = std::function<QString(int page)>;
+
+// Lays the text that `fill` builds out on the device's pages, each with its
+// footer.
+void PaintPages(const FillText &fill, const FooterText &footer, QPagedPaintDevice &device)
 {
     QPageLayout layout = device.pageLayout();
     layout.setUnits(QPageLayout::Millimeter);
@@ -267,7 +323,10 @@ void PaintWorksheet(const Worksheet &sheet, QWidget *picture, QPagedPaintDevice 
     doc.setDefaultFont(font);
     doc.setDocumentMargin(0);
     doc.setPageSize(body);
-    Fill(doc, sheet, picture, body.width());
+    auto *pictures = new PictureObject(body.width(), &doc);
+    doc.documentLayout()->registerHandler(kPictureObject, pictures);
+    QTextCursor cursor(&doc);
+    fill(cursor, *pictures);
     KeepParagraphsWhole(doc, body.height());
 
     const int pages = std::max(1, doc.pageCount());
@@ -291,11 +350,11 @@ void PaintWorksheet(const Worksheet &sheet, QWidget *picture, QPagedPaintDevice 
         painter.setFont(footerFont);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, body.height(), body.width(), page.height() - body.height()),
-                         Qt::AlignHCenter | Qt::AlignBottom, sheet.Footer(index + 1));
+                         Qt::AlignHCenter | Qt::AlignBottom, footer(index + 1));
     }
 }
 
-QByteArray WorksheetPdf(const Worksheet &sheet, QWidget *picture)
+QByteArray Pdf(const QString &title, const std::function<void(QPdfWriter &pdf)> &paint)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -303,13 +362,50 @@ QByteArray WorksheetPdf(const Worksheet &sheet, QWidget *picture)
         QPdfWriter pdf(&buffer);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setResolution(600);
-        pdf.setTitle(sheet.Title());
+        pdf.setTitle(title);
         pdf.setCreator(QApplication::applicationName());
-        PaintWorksheet(sheet, picture, pdf);
+        paint(pdf);
     }
     QByteArray bytes = buffer.data();
     NameIdeographs(bytes, SheetFont());
     return bytes;
+}
+
+} // namespace
+
+void PaintWorksheet(const Worksheet &sheet, QWidget *picture, QPagedPaintDevice &device)
+{
+    PaintPages(
+        [&](QTextCursor &cursor, PictureObject &pictures) {
+            FillHead(cursor, sheet.Title(), sheet.HeadLines());
+            FillBody(cursor, sheet, picture, pictures);
+        },
+        [&sheet](int page) { return sheet.Footer(page); }, device);
+}
+
+QByteArray WorksheetPdf(const Worksheet &sheet, QWidget *picture)
+{
+    return Pdf(sheet.Title(), [&](QPdfWriter &pdf) { PaintWorksheet(sheet, picture, pdf); });
+}
+
+void PaintLessonSheet(const LessonSheet &lesson, const std::vector<QWidget *> &pictures,
+                      QPagedPaintDevice &device)
+{
+    PaintPages(
+        [&](QTextCursor &cursor, PictureObject &objects) {
+            FillHead(cursor, lesson.Title(), lesson.HeadLines());
+            for (std::size_t index = 0; index < lesson.sections.size(); ++index) {
+                AddHeading(cursor, lesson.SectionHeading(index), kPointSize * 1.4);
+                FillBody(cursor, lesson.Section(index),
+                         index < pictures.size() ? pictures[index] : nullptr, objects);
+            }
+        },
+        [&lesson](int page) { return lesson.Footer(page); }, device);
+}
+
+QByteArray LessonSheetPdf(const LessonSheet &lesson, const std::vector<QWidget *> &pictures)
+{
+    return Pdf(lesson.Title(), [&](QPdfWriter &pdf) { PaintLessonSheet(lesson, pictures, pdf); });
 }
 
 } // namespace veltrix::ui
