@@ -45,7 +45,7 @@ WorksheetHead::WorksheetHead(QWidget *parent)
     });
     name_->setObjectName(QStringLiteral("EditName"));
     name_->setMaxLength(kMaxName);
-    successfulOnly_->setObjectName(QStringLiteral("ChkSuccessfulOnly"));
+    successfulOnly_->setObjectName(QStringLiteral("ChkSheetSuccessfulOnly"));
     successfulOnly_->hide();
     problemLabel_->setBuddy(problem_);
     nameLabel_->setBuddy(name_);
