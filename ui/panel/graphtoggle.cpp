@@ -6,8 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QSplitter>
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +19,8 @@ namespace veltrix::ui {
 namespace {
 
 constexpr int kLeastPictureHeight = 440;
+// The height of a hidden panel drawn for a worksheet.
+constexpr int kSheetPanelHeight = 760;
 
 } // namespace
 
@@ -80,15 +85,32 @@ GraphPanel *GraphToggle::DrawnPanel()
     if (!panel_) {
         MakePanel();
         panel_->hide();
-        panel_->SetLanguage(language_);
-        panel_->resize(std::max(panelWidth_, panel_->minimumSizeHint().width()),
-                       draw_ ? std::max(designed_.height(), kLeastPictureHeight)
-                             : designed_.height());
     }
-    if (!Showing() && draw_) {
-        panel_->SetLanguage(language_);
-        draw_(*panel_, language_);
+    if (Showing() || !draw_)
+        return panel_;
+    // Hidden, the panel is as tall as a page's picture needs: beside a
+    // design its rows and the working leave the picture a strip.
+    panel_->resize(std::max(panelWidth_, panel_->minimumSizeHint().width()),
+                   std::max(panel_->height(), kSheetPanelHeight));
+    // What a showing does: the panel shares its height out between the
+    // picture and the working and the layouts place their parts, so that the
+    // charts are laid out for the size they are painted at. A hidden widget
+    // waits for a showing to be told its size.
+    panel_->SetLanguage(language_);
+    const auto place = [this] {
+        for (QLayout *layout : panel_->findChildren<QLayout *>())
+            layout->activate();
+    };
+    place();
+    QList<QWidget *> sized{panel_};
+    for (QSplitter *splitter : panel_->findChildren<QSplitter *>())
+        sized << splitter;
+    for (QWidget *each : sized) {
+        QResizeEvent resized(each->size(), QSize());
+        QCoreApplication::sendEvent(each, &resized);
     }
+    place();
+    draw_(*panel_, language_);
     return panel_;
 }
 

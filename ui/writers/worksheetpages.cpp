@@ -227,6 +227,50 @@ QFont SheetFont()
     return font;
 }
 
+// Gives each run of characters that the Latin face lacks (ideographs, CJK
+// punctuation) the program's face by name, instead of leaving them to the
+// face's fallback. A print preview records the pages and replays them scaled
+// down to the screen, and there a fallback face's glyphs came out smaller and
+// lighter than the face's own (Chinese thin beside bold Latin), while the PDF,
+// drawn at its resolution, was right; a face named by the run draws alike in
+// both.
+void NameFacesOfRuns(QTextDocument &doc, const QFont &font)
+{
+    const QStringList families = font.families();
+    if (families.size() < 2)
+        return;
+    const QRawFont latin = QRawFont::fromFont(QFont(families.first()), QFontDatabase::Latin);
+    if (!latin.isValid())
+        return;
+    QTextCharFormat other;
+    other.setFontFamilies(QStringList{families[1]});
+    const auto lacks = [&latin](const QString &text, qsizetype at) {
+        const QChar c = text[at];
+        if (c == QChar::ObjectReplacementCharacter || c == QChar::LineSeparator || c.isSpace())
+            return false;
+        const char32_t code = c.isHighSurrogate() && at + 1 < text.size()
+                                  ? QChar::surrogateToUcs4(c, text[at + 1])
+                                  : c.unicode();
+        return !latin.supportsCharacter(code);
+    };
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        for (qsizetype at = 0; at < text.size();) {
+            if (!lacks(text, at)) {
+                ++at;
+                continue;
+            }
+            const qsizetype start = at;
+            while (at < text.size() && (lacks(text, at) || text[at].isLowSurrogate()))
+                ++at;
+            QTextCursor run(block);
+            run.setPosition(block.position() + int(start));
+            run.setPosition(block.position() + int(at), QTextCursor::KeepAnchor);
+            run.mergeCharFormat(other);
+        }
+    }
+}
+
 // Qt names each glyph of a PDF font in the font's text map by the lowest code
 // point the font gives that glyph. A CJK face gives the glyphs of many
 // ideographs to a radical as well (U+2F12 and 力 U+529B), so a reader copying
@@ -327,6 +371,7 @@ void PaintPages(const FillText &fill, const FooterText &footer, QPagedPaintDevic
     doc.documentLayout()->registerHandler(kPictureObject, pictures);
     QTextCursor cursor(&doc);
     fill(cursor, *pictures);
+    NameFacesOfRuns(doc, font);
     KeepParagraphsWhole(doc, body.height());
 
     const int pages = std::max(1, doc.pageCount());
