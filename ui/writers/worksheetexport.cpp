@@ -210,9 +210,12 @@ bool WorksheetExport::AskHead(UiLanguage language, bool lesson)
     head->SetLanguage(language);
     head->ShowSuccessfulOnly(lesson);
     head->SetTexts(problem_, name_, successfulOnly_);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
-    buttons->button(QDialogButtonBox::Ok)->setText(Text(language, "预览(&P)...", "&Preview..."));
-    buttons->button(QDialogButtonBox::Cancel)->setText(Text(language, "取消", "Cancel"));
+    // Qt's own Cancel, in the interface language as its other dialogs.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &ask);
+    QPushButton *preview = buttons->addButton(Text(language, "预览(&P)...", "&Preview..."),
+                                              QDialogButtonBox::AcceptRole);
+    preview->setObjectName(QStringLiteral("BtnPreview"));
+    preview->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
     auto *layout = new QVBoxLayout(&ask);
