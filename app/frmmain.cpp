@@ -24,6 +24,7 @@
 #include "ui/shell/guard.h"
 #include "ui/shell/pictures.h"
 #include "ui/shell/qtlanguage.h"
+#include "ui/writers/worksheetexport.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -242,6 +243,7 @@ void TFrmMain::SetEnglishCaptions()
 {
     ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
     startPage_->SetLanguage(UiLanguage::English);
+    allWork_->Exporter()->SetStatusLanguage(UiLanguage::English);
     IsEnglish = 1;
     IsChinese = 0;
 }
@@ -250,6 +252,7 @@ void TFrmMain::SetChineseCaptions()
 {
     ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
     startPage_->SetLanguage(UiLanguage::Chinese);
+    allWork_->Exporter()->SetStatusLanguage(UiLanguage::Chinese);
     IsEnglish = 0;
     IsChinese = 1;
 }
