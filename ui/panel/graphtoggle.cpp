@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kLeastPictureHeight = 440;
 // The height of a hidden panel drawn for a worksheet.
-constexpr int kSheetPanelHeight = 760;
+constexpr int kSheetPanelHeight = 900;
 
 } // namespace
 

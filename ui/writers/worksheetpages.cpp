@@ -16,10 +16,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextObjectInterface>
 #include <QTextTable>
 #include <QWidget>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -30,6 +32,9 @@ namespace {
 constexpr int kPictureObject = QTextFormat::UserObject + 1;
 // The property of a picture character naming its picture.
 constexpr int kPictureIndex = QTextFormat::UserProperty + 1;
+// The property of a section's heading, kept on one page with the section's
+// givens and answers.
+constexpr int kSectionStart = QTextFormat::UserProperty + 2;
 constexpr qreal kPointSize = 10;
 constexpr qreal kMarginMm = 15;
 
@@ -318,24 +323,66 @@ void NameIdeographs(QByteArray &pdf, const QFont &font)
     }
 }
 
-// A paragraph of several lines (a working entry) that would start on one page
-// and end on the next starts the next instead, unless it is longer than a
-// page.
+// A paragraph of several lines (a working entry) or a framed block (the
+// answers) that would start on one page and end on the next starts the next
+// instead, unless it is longer than a page.
 void KeepParagraphsWhole(QTextDocument &doc, qreal pageHeight)
 {
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        if (!layout || layout->lineCount() < 2)
-            continue;
-        doc.documentLayout()->blockBoundingRect(block); // laid out up to here
-        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
-        const qreal top = layout->position().y() + layout->lineAt(0).y();
-        const qreal bottom = layout->position().y() + last.y() + last.height();
-        if (bottom - top < pageHeight &&
-            std::floor(top / pageHeight) != std::floor((bottom - 1) / pageHeight)) {
-            QTextBlockFormat format = block.blockFormat();
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            QTextCursor(block).setBlockFormat(format);
+    QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    const auto split = [pageHeight](qreal top, qreal bottom) {
+        return bottom - top < pageHeight &&
+               std::floor(top / pageHeight) != std::floor((bottom - 1) / pageHeight);
+    };
+    const auto breakBefore = [](const QTextBlock &block) {
+        QTextBlockFormat format = block.blockFormat();
+        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            return false;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+        return true;
+    };
+    QList<QTextBlock> starts;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().boolProperty(kSectionStart))
+            starts << block;
+    // A break moves what follows it, so the rounds go on until no part
+    // needs one; each part gets one break at most.
+    for (bool moved = true; moved;) {
+        moved = false;
+        // A section's heading starts the next page rather than stand apart
+        // from its answers.
+        for (qsizetype index = 0; index < starts.size(); ++index) {
+            const int end = index + 1 < starts.size() ? starts[index + 1].position() : INT_MAX;
+            for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
+                if (frame->firstPosition() < starts[index].position() ||
+                    frame->firstPosition() > end || frame->frameFormat().border() <= 0)
+                    continue;
+                if (split(layout->blockBoundingRect(starts[index]).top(),
+                          layout->frameBoundingRect(frame).bottom()))
+                    moved = breakBefore(starts[index]) || moved;
+                break;
+            }
+        }
+        for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
+            const QRectF place = layout->frameBoundingRect(frame);
+            QTextFrameFormat format = frame->frameFormat();
+            if (format.border() > 0 && split(place.top(), place.bottom()) &&
+                !(format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                frame->setFrameFormat(format);
+                moved = true;
+            }
+        }
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *lines = block.layout();
+            if (!lines || lines->lineCount() < 2)
+                continue;
+            layout->blockBoundingRect(block); // laid out up to here
+            const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+            const qreal top = lines->position().y() + lines->lineAt(0).y();
+            const qreal bottom = lines->position().y() + last.y() + last.height();
+            if (split(top, bottom))
+                moved = breakBefore(block) || moved;
         }
     }
 }
@@ -441,6 +488,9 @@ void PaintLessonSheet(const LessonSheet &lesson, const std::vector<QWidget *> &p
             FillHead(cursor, lesson.Title(), lesson.HeadLines());
             for (std::size_t index = 0; index < lesson.sections.size(); ++index) {
                 AddHeading(cursor, lesson.SectionHeading(index), kPointSize * 1.4);
+                QTextBlockFormat start = cursor.blockFormat();
+                start.setProperty(kSectionStart, true);
+                cursor.setBlockFormat(start);
                 FillBody(cursor, lesson.Section(index),
                          index < pictures.size() ? pictures[index] : nullptr, objects);
             }
