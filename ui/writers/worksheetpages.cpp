@@ -35,6 +35,8 @@ constexpr int kPictureIndex = QTextFormat::UserProperty + 1;
 // The property of a section's heading, kept on one page with the section's
 // givens and answers.
 constexpr int kSectionStart = QTextFormat::UserProperty + 2;
+// The property of a heading, kept on one page with the line after it.
+constexpr int kKeepWithNext = QTextFormat::UserProperty + 3;
 constexpr qreal kPointSize = 10;
 constexpr qreal kMarginMm = 15;
 
@@ -108,6 +110,7 @@ QTextCharFormat Bold(qreal pointSize)
 void AddHeading(QTextCursor &cursor, const QString &text, qreal pointSize)
 {
     QTextBlockFormat block;
+    block.setProperty(kKeepWithNext, true);
     block.setTopMargin(pointSize);
     block.setBottomMargin(pointSize / 3);
     cursor.insertBlock(block, Bold(pointSize));
@@ -370,6 +373,24 @@ void KeepParagraphsWhole(QTextDocument &doc, qreal pageHeight)
                 !(format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
                 format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
                 frame->setFrameFormat(format);
+                moved = true;
+            }
+        }
+        // A heading goes with the first line under it.
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            const QTextBlock next = block.next();
+            if (!block.blockFormat().boolProperty(kKeepWithNext) || !next.isValid() ||
+                QTextCursor(next).currentFrame() != doc.rootFrame() || !next.layout() ||
+                next.layout()->lineCount() == 0)
+                continue;
+            const QTextLine first = next.layout()->lineAt(0);
+            if (split(layout->blockBoundingRect(block).top(),
+                      layout->blockBoundingRect(next).top() + first.y() + first.height()) &&
+                breakBefore(block)) {
+                // The two move together now.
+                QTextBlockFormat format = next.blockFormat();
+                format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+                QTextCursor(next).setBlockFormat(format);
                 moved = true;
             }
         }
