@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 
 #include "app/aboutbox.h"
+#include "app/allwork.h"
 #include "app/forms.h"
 #include "app/startpage.h"
 #include "app/topics.h"
@@ -23,6 +24,7 @@
 #include "ui/shell/guard.h"
 #include "ui/shell/pictures.h"
 #include "ui/shell/qtlanguage.h"
+#include "ui/writers/worksheetexport.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -58,6 +60,8 @@ constexpr ui::Caption kCaptions[] = {
     {"MnuCalcUp", "计算上抛运动(&Up)", "Compute to up throw sport(&Up)"},
     {"MnuPao3", "计算斜抛运动(&3)", "Compute inclined throw sport(&3)"},
     {"MnuFigures", "有效数字答案(&S)", "&Significant-figure answers"},
+    {"MnuExportAll", "导出全部工作(&A)...", "Export all work..."},
+    {"MnuPrintAll", "打印全部工作...", "Print all work..."},
     {"StsBarPanel0", "就绪", "Ready"},
     {"StsBarPanel1", "版权所有 © 2021 Veltrix 开发组", "Copyright © 2021 The Veltrix developers"},
 };
@@ -111,6 +115,7 @@ TFrmMain::TFrmMain(Forms &forms, const SettingsLocation &settings, QWidget *pare
     BuildStatusBar();
     BuildStartPage();
     BuildFiguresCommand();
+    BuildWorkCommands();
     ConnectMenu();
 
     resize(kNormalWidth, kNormalHeight);
@@ -179,10 +184,32 @@ void TFrmMain::BuildFiguresCommand()
     MnuSetup->addAction(MnuFigures);
 }
 
+void TFrmMain::BuildWorkCommands()
+{
+    allWork_ = new AllWork(this);
+    MnuExportAll = new QAction(QStringLiteral("导出全部工作(&A)..."), this);
+    MnuExportAll->setObjectName(QStringLiteral("MnuExportAll"));
+    MnuPrintAll = new QAction(QStringLiteral("打印全部工作..."), this);
+    MnuPrintAll->setObjectName(QStringLiteral("MnuPrintAll"));
+    File1->insertAction(MnuExit, MnuExportAll);
+    File1->insertAction(MnuExit, MnuPrintAll);
+    File1->insertSeparator(MnuExit);
+    // Where the worksheet went, beside the status panels.
+    StsBar->addWidget(allWork_->Status());
+    // Nothing to write before a calculator was worked.
+    connect(File1, &QMenu::aboutToShow, this, [this] {
+        const bool any = AllWork::Any();
+        MnuExportAll->setEnabled(any);
+        MnuPrintAll->setEnabled(any);
+    });
+}
+
 void TFrmMain::ConnectMenu()
 {
     using M = TFrmMain;
     ui::Connect(MnuExit, &QAction::triggered, this, &M::MnuExitClick);
+    ui::Connect(MnuExportAll, &QAction::triggered, this, &M::MnuExportAllClick);
+    ui::Connect(MnuPrintAll, &QAction::triggered, this, &M::MnuPrintAllClick);
     ui::Connect(MnuCalcFMA, &QAction::triggered, this, &M::MnuCalcFMAClick);
     ui::Connect(Mnu3DForce, &QAction::triggered, this, &M::Mnu3DForceClick);
     ui::Connect(MnuFTotal, &QAction::triggered, this, &M::MnuFTotalClick);
@@ -216,6 +243,7 @@ void TFrmMain::SetEnglishCaptions()
 {
     ui::ApplyCaptions(this, kCaptions, UiLanguage::English);
     startPage_->SetLanguage(UiLanguage::English);
+    allWork_->Exporter()->SetStatusLanguage(UiLanguage::English);
     IsEnglish = 1;
     IsChinese = 0;
 }
@@ -224,6 +252,7 @@ void TFrmMain::SetChineseCaptions()
 {
     ui::ApplyCaptions(this, kCaptions, UiLanguage::Chinese);
     startPage_->SetLanguage(UiLanguage::Chinese);
+    allWork_->Exporter()->SetStatusLanguage(UiLanguage::Chinese);
     IsEnglish = 0;
     IsChinese = 1;
 }
@@ -231,6 +260,16 @@ void TFrmMain::SetChineseCaptions()
 void TFrmMain::MnuExitClick()
 {
     close();
+}
+
+void TFrmMain::MnuExportAllClick()
+{
+    allWork_->ExportAs(IsEnglish == 1 ? UiLanguage::English : UiLanguage::Chinese);
+}
+
+void TFrmMain::MnuPrintAllClick()
+{
+    allWork_->Print(IsEnglish == 1 ? UiLanguage::English : UiLanguage::Chinese);
 }
 
 void TFrmMain::MnuCalcFMAClick()

@@ -15,6 +15,7 @@ namespace veltrix {
 
 struct Forms;
 
+class AllWork;
 class StartPage;
 
 namespace ui {
@@ -23,9 +24,9 @@ class Opener;
 } // namespace ui
 
 // The main window: menus that open the calculators, the start page with the
-// same calculators as tiles, the interface language and whether answers to
-// significant figures are given, with their settings file,
-// help (also F1 in any dialog) and About.
+// same calculators as tiles, the worksheet of all the work of the session, the interface language
+// and whether answers to significant figures are given, with their settings file, help (also F1 in
+// any dialog) and About.
 class TFrmMain : public QMainWindow, private Ui::FrmMain {
     Q_OBJECT
 public:
@@ -39,6 +40,10 @@ public:
     void SetChineseCaptions();
 
     void MnuExitClick();
+    // File > Export all work / Print all work: the worksheet of every
+    // calculator worked in this session.
+    void MnuExportAllClick();
+    void MnuPrintAllClick();
     void MnuCalcFMAClick();
     void Mnu3DForceClick();
     void MnuFTotalClick();
@@ -70,6 +75,9 @@ public:
     StartPage *Start() const { return startPage_; }
 
     QAction *MnuFigures = nullptr;
+    QAction *MnuExportAll = nullptr;
+    QAction *MnuPrintAll = nullptr;
+    AllWork *Work() const { return allWork_; }
 
     std::unique_ptr<SettingsFile> IniFile;
     std::uint8_t IsEnglish = 0;
@@ -90,6 +98,7 @@ private:
     void ConnectMenu();
     void BuildStartPage();
     void BuildFiguresCommand();
+    void BuildWorkCommands();
     // The HTML help in the program's own window, made the first time: `page`
     // over `from`, Contents leading to `index`.
     void ShowOwnHelp(const QString &index, const QString &page, const QWidget *from);
@@ -100,6 +109,7 @@ private:
     ui::Opener *opener_ = nullptr;
     ui::HelpWindow *helpWindow_ = nullptr;
     StartPage *startPage_ = nullptr;
+    AllWork *allWork_ = nullptr;
     QLabel *panel0_ = nullptr;
     QLabel *panel1_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "core/values/valuereader.h"
 #include "core/work/spokenanswer.h"
 #include "core/work/working.h"
+#include "core/work/worksheet.h"
 #include "ui/dialog/labelededit.h"
 #include "ui/panel/graphtoggle.h"
 #include "ui/shell/announcer.h"
@@ -71,6 +72,7 @@ void CalcForm::BindValues(std::initializer_list<Binding> readOrder,
 void CalcForm::UserChanged(Box &box)
 {
     box.given = true;
+    box.typed = box.edit->text();
     box.typedSinceWrite = true;
     box.start = false;
     box.typedAt = ++changes_;
@@ -523,6 +525,35 @@ void CalcForm::BtnSolveClick()
         WriteSolved(outcome, solver, system);
         solve::WriteSolveWorking(w, outcome, solver, system);
     });
+}
+
+void CalcForm::FillWorksheet(Worksheet &sheet) const
+{
+    const QChar separator = ui::Application::DecimalSeparator();
+    for (const Box &box : boxes_) {
+        const QString unit = QString::fromUtf8(box.unit->symbol);
+        if (box.given && !box.typed.trimmed().isEmpty()) {
+            bool plain = true;
+            try {
+                plain = ReadBoxValue(box.typed, separator, *box.unit).plain;
+            } catch (const ValueTextError &) {
+                plain = false; // shown as typed
+            }
+            sheet.givens << GivenLine(Name(box), box.typed, plain, unit);
+            continue;
+        }
+        // The radians of an angle the user gave in degrees follow from it.
+        const AnglePair *pair = PairOfRadians(box);
+        bool follows = false;
+        for (const Box &other : boxes_)
+            follows =
+                follows || (pair && other.given && Name(other) == QLatin1StringView(pair->degrees));
+        if (box.start || follows || box.edit->text().isEmpty())
+            continue;
+        sheet.answers << AnswerLine(Name(box), box.edit->text(), unit,
+                                    Graph() ? Graph()->Log().Entries() : std::deque<WorkingEntry>(),
+                                    sheet.language);
+    }
 }
 
 } // namespace veltrix

@@ -129,6 +129,10 @@ protected:
 
     UiLanguage Language() const;
 
+    // The worksheet's givens (the user's boxes, as typed) and answers (the
+    // boxes a press computed), in the reading order.
+    void FillWorksheet(Worksheet &sheet) const override;
+
 private:
     struct Box {
         ui::LabeledEdit *edit;
@@ -142,6 +146,7 @@ private:
         double startValue = 0;
         bool userAtRead = false;      // the last reading read a box of the user's
         std::optional<double> before; // what this press replaced by MatchRadians
+        QString typed;                // the user's last text, which a press may rewrite
     };
 
     // Reads one box into its value, as ReadEdits does.

@@ -9,14 +9,24 @@
 // grab --graphs OUTDIR [WINDOW...]
 // and the worksheet of each, after the ordinary set, as PDF (through the
 // export's dialog, with a problem and a name), HTML and text.
+// With --lesson first, works three problems in three calculators in each
+// language and saves the worksheet of all the work as PDF, HTML and text
+// (lesson-zh.pdf, …), the print's question for the problem and name and its
+// preview (lesson-zh-head.png, lesson-zh-preview.png):
+// grab --lesson OUTDIR
 // The main window is also saved with its start page at a usual screen's size
 // (FrmMain-start-zh.png, FrmMain-start-en.png), and the program's own help
 // window at the contents and at a calculator's page, where the HTML help is
 // beside the program (FrmHelp-index.png, FrmHelp-acc.png).
+#include "app/allwork.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "app/startup.h"
+#include "calc/frmcalcacc.h"
+#include "calc/frmcalcfall.h"
+#include "calc/frmcalcthrow.h"
 #include "ui/dialog/form.h"
+#include "ui/dialog/sessionwork.h"
 #include "ui/help/helpwindow.h"
 #include "ui/panel/graphpanel.h"
 #include "ui/shell/application.h"
@@ -28,6 +38,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -154,10 +166,11 @@ void ExportAs(veltrix::ui::GraphPanel *panel, const QString &base, bool english)
         auto *files = panel->findChild<QFileDialog *>(QStringLiteral("ExportWorksheetDlg"));
         if (!files || !files->isVisible())
             return;
-        files->findChild<QLineEdit *>(QStringLiteral("EditProblem"))
-            ->setText(english ? QStringLiteral("A stone is dropped from a height; find where it "
-                                               "is after 1 s and how fast it lands.")
-                              : QStringLiteral("石块从高处落下，求 1 s 后的位置和落地速度。"));
+        files->findChild<QPlainTextEdit *>(QStringLiteral("EditProblem"))
+            ->setPlainText(english
+                               ? QStringLiteral("A stone is dropped from a height.\nFind where "
+                                                "it is after 1 s and how fast it lands.")
+                               : QStringLiteral("石块从高处落下。\n求 1 s 后的位置和落地速度。"));
         files->findChild<QLineEdit *>(QStringLiteral("EditName"))
             ->setText(english ? QStringLiteral("Li Ming") : QStringLiteral("李明"));
         files->grab().save(base + QStringLiteral("-export.png"));
@@ -239,6 +252,79 @@ void GrabGraphs(const QString &out, const QStringList &only, veltrix::TFrmMain *
     }
 }
 
+// The steps of a calculator's set by its name.
+QStringList StepsOf(const char *window, QStringList GraphSets::*set)
+{
+    for (const GraphSets &sets : kSets)
+        if (std::string_view(sets.window) == window)
+            return sets.*set;
+    return {};
+}
+
+void GrabLesson(const QString &out)
+{
+    veltrix::ui::Application::SetQuestionHook([](const veltrix::ui::Question &) { return true; });
+    for (const char *language : {"zh", "en"}) {
+        const bool english = QByteArray(language) == "en";
+        QTemporaryDir settings;
+        veltrix::Windows windows;
+        windows.CreateAll(settings.filePath(QStringLiteral("grab.INI")));
+        veltrix::Forms &f = windows.forms();
+        f.FrmMain->show();
+        if (english)
+            f.FrmMain->MnuEnglishClick();
+        veltrix::ui::SessionWork::Forget();
+        const std::pair<veltrix::ui::Form *, QStringList> problems[] = {
+            {f.FrmCalcAcc, StepsOf("FrmCalcAcc", &GraphSets::solved)},
+            {f.FrmCalcFall, StepsOf("FrmCalcFall", &GraphSets::ordinary)},
+            {f.FrmCalcThrow, StepsOf("FrmCalcThrow", &GraphSets::ordinary)},
+        };
+        for (const auto &[form, steps] : problems) {
+            form->show();
+            Run(form, steps);
+            form->hide();
+        }
+        const QString base = QStringLiteral("%1/lesson-%2").arg(out, QLatin1String(language));
+        veltrix::AllWork *work = f.FrmMain->Work();
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, f.FrmMain, [&] {
+            auto *head = f.FrmMain->findChild<QDialog *>(QStringLiteral("PrintHeadDlg"));
+            if (head && head->isVisible()) {
+                head->findChild<QPlainTextEdit *>(QStringLiteral("EditProblem"))
+                    ->setPlainText(english ? QStringLiteral("1. A car starts from rest…\n2. A "
+                                                            "stone is dropped…\n3. A ball is "
+                                                            "thrown at 60°…")
+                                           : QStringLiteral("1. 汽车由静止出发……\n2. 石块从高处"
+                                                            "落下……\n3. 以 60° 抛出小球……"));
+                head->findChild<QLineEdit *>(QStringLiteral("EditName"))
+                    ->setText(english ? QStringLiteral("Li Ming") : QStringLiteral("李明"));
+                head->grab().save(base + QStringLiteral("-head.png"));
+                head->accept();
+                return;
+            }
+            auto *preview =
+                f.FrmMain->findChild<QPrintPreviewDialog *>(QStringLiteral("PrintPreviewDlg"));
+            if (!preview || !preview->isVisible())
+                return;
+            answer.stop();
+            // Laid out and drawn at its size first.
+            QTimer::singleShot(300, preview, [preview, base] {
+                preview->grab().save(base + QStringLiteral("-preview.png"));
+                preview->reject();
+            });
+        });
+        answer.start();
+        veltrix::ui::Application::RunHandler([&] {
+            f.FrmMain->MnuPrintAllClick();
+            const veltrix::UiLanguage lang =
+                english ? veltrix::UiLanguage::English : veltrix::UiLanguage::Chinese;
+            for (const char *suffix : {".pdf", ".html", ".txt"})
+                work->Export(base + QLatin1String(suffix), lang);
+        });
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -251,6 +337,11 @@ int main(int argc, char **argv)
     QStringList only;
     for (int i = first + 1; i < argc; ++i)
         only << QString::fromLocal8Bit(argv[i]);
+    if (argc > 2 && QByteArray(argv[1]) == "--lesson") {
+        QDir().mkpath(QString::fromLocal8Bit(argv[2]));
+        GrabLesson(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
     QDir().mkpath(out);
     QTemporaryDir settings;
     veltrix::Windows windows;

@@ -18,19 +18,44 @@ QString Text(UiLanguage language, const char *chinese, const char *english)
 
 QString Worksheet::Title() const
 {
-    const std::optional<BiText> plain = CalculatorName(dialog);
-    return (plain ? plain->In(language) : caption) + QStringLiteral(" — ") +
-           made.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return Name() + QStringLiteral(" — ") + made.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-QStringList Worksheet::HeadLines() const
+QString Worksheet::Name() const
+{
+    const std::optional<BiText> plain = CalculatorName(dialog);
+    return plain ? plain->In(language) : caption;
+}
+
+QStringList WorksheetHeadLines(UiLanguage language, const QString &name, const QString &problem)
 {
     QStringList lines;
     if (!name.isEmpty())
         lines << Text(language, "姓名：", "Name: ") + name;
-    if (!problem.isEmpty())
-        lines << Text(language, "题目：", "Problem: ") + problem;
+    if (!problem.isEmpty()) {
+        QString text = problem.trimmed();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+        QStringList problemLines = text.split(u'\n');
+        problemLines.first().prepend(Text(language, "题目：", "Problem: "));
+        lines << problemLines;
+    }
     return lines;
+}
+
+QStringList Worksheet::HeadLines() const
+{
+    return WorksheetHeadLines(language, name, problem);
+}
+
+QString Worksheet::GivensHeading() const
+{
+    return Text(language, "已知", "Given");
+}
+
+QString Worksheet::AnswersHeading() const
+{
+    return Text(language, "答案", "Answers");
 }
 
 QString Worksheet::WorkingHeading() const
@@ -85,11 +110,61 @@ void Worksheet::CutLongLines()
 {
     for (WorksheetBox &box : boxes)
         box.text = CutLines(box.text);
+    for (QStringList *lines : {&givens, &answers})
+        for (QString &line : *lines)
+            line = CutLine(line);
     for (WorksheetText &text : texts)
         for (QString &line : text.lines)
             line = CutLine(line);
     for (QString &entry : working)
         entry = CutLines(entry);
+}
+
+namespace {
+
+QString WithUnit(QStringView number, QStringView unit)
+{
+    if (unit.isEmpty())
+        return number.toString();
+    QString shown = unit.toString();
+    shown.replace(QStringLiteral("^2"), QStringLiteral("²"));
+    return shown == u"°" ? number.toString() + shown : number.toString() + u' ' + shown;
+}
+
+} // namespace
+
+QString GivenLine(QStringView name, QStringView typed, bool plain, QStringView unit)
+{
+    const QStringView text = typed.trimmed();
+    return name.toString() + QStringLiteral(" = ") +
+           (plain ? WithUnit(text, unit) : text.toString());
+}
+
+QString AnswerLine(QStringView name, QStringView value, QStringView unit,
+                   const std::deque<WorkingEntry> &newestFirst, UiLanguage language)
+{
+    const QString equals = QStringLiteral(" = ");
+    const QString about = QStringLiteral(" ≈ ");
+    const QString head = name.toString() + equals;
+    for (const WorkingEntry &entry : newestFirst) {
+        if (entry.failed)
+            continue;
+        for (const QString &line : entry.Lines(language)) {
+            const qsizetype last = line.lastIndexOf(equals);
+            if (!line.startsWith(head) || last < 0)
+                continue;
+            const QStringView tail = QStringView(line).sliced(last + equals.size());
+            const qsizetype at = tail.indexOf(about);
+            // Only the line whose result the box shows.
+            if (at < 0 || tail.first(at) != value)
+                continue;
+            QStringView answer = tail.sliced(at + about.size());
+            if (const qsizetype figures = answer.lastIndexOf(QStringLiteral(" (")); figures > 0)
+                answer = answer.first(figures);
+            return name.toString() + about + answer.toString();
+        }
+    }
+    return head + WithUnit(value, unit);
 }
 
 WorksheetText ShortenText(const QString &label, QByteArrayView utf8, qsizetype keep)
@@ -135,9 +210,21 @@ QString WorksheetPlainText(const Worksheet &sheet)
     QString text = sheet.Title() + u'\n';
     for (const QString &line : sheet.HeadLines())
         text += line + u'\n';
-    text += u'\n';
+    return text + WorksheetBodyText(sheet);
+}
+
+QString WorksheetBodyText(const Worksheet &sheet)
+{
+    QString text(u'\n');
     for (const WorksheetBox &box : sheet.boxes)
         text += box.label + u' ' + box.text + u'\n';
+    // The givens straight under the head, as the boxes are; the answers
+    // after a blank line, under their heading.
+    if (!sheet.givens.isEmpty())
+        text += sheet.GivensHeading() + u'\n' + sheet.givens.join(u'\n') + u'\n';
+    if (!sheet.answers.isEmpty())
+        text += (sheet.givens.isEmpty() ? QString() : QStringLiteral("\n")) +
+                sheet.AnswersHeading() + u'\n' + sheet.answers.join(u'\n') + u'\n';
     for (const WorksheetText &area : sheet.texts) {
         text += u'\n' + area.label + u'\n';
         for (const QString &line : area.lines)

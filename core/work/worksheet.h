@@ -37,9 +37,16 @@ struct Worksheet {
     // do not know, the title is the caption.
     QString dialog;
     QDateTime made;
-    // What the teacher typed for the top of the sheet; either may be empty.
+    // What the teacher typed for the top of the sheet; either may be empty,
+    // and the problem may have several lines.
     QString problem;
     QString name;
+    // A dialog that tells the learner's boxes from the computed ones puts
+    // them here, each a line: the givens as typed ("V0 = 5 m/s", "v = 72
+    // km/h") and the results with their answers ("V ≈ 26 m/s"); the writers
+    // then set the answers apart. Other dialogs list their boxes as shown.
+    QStringList givens;
+    QStringList answers;
     std::vector<WorksheetBox> boxes;
     std::vector<WorksheetText> texts;
     // The working's entries, oldest first, each its lines joined by '\n'.
@@ -49,9 +56,14 @@ struct Worksheet {
 
     // The calculator's name (see `dialog`) and the date and time.
     QString Title() const;
+    // The calculator's name alone.
+    QString Name() const;
     // The lines under the title: "姓名：…" / "Name: …" and "题目：…" /
-    // "Problem: …", each only when given.
+    // "Problem: …" (the problem's further lines after it), each only when
+    // given.
     QStringList HeadLines() const;
+    QString GivensHeading() const;
+    QString AnswersHeading() const;
     QString WorkingHeading() const;
     // The line after a shortened text: "(另有 n 行)" / "(n more lines)".
     QString MoreLines(qsizetype more) const;
@@ -84,9 +96,27 @@ QStringList WorksheetWorking(const std::deque<WorkingEntry> &newestFirst,
                              const std::vector<int> &selectedRows, UiLanguage language,
                              bool successfulOnly = false);
 
-// The worksheet as plain text: the title, the lines under it, the boxes, the
-// texts and the working, '\n' between lines.
+// The line of a box the learner gave: "V0 = 5 m/s" for a plain number,
+// followed by the box's unit ("m/s^2" written "m/s²", "30°" without a
+// space), or the text as typed where it holds its own units or arithmetic
+// ("v = 72 km/h").
+QString GivenLine(QStringView name, QStringView typed, bool plain, QStringView unit);
+// The line of a box a press computed: its answer as the newest working line
+// of the box that ends with the value the box shows gives it ("V ≈ 26 m/s",
+// without the count of figures), else the value with its unit ("V = 25 m/s").
+QString AnswerLine(QStringView name, QStringView value, QStringView unit,
+                   const std::deque<WorkingEntry> &newestFirst, UiLanguage language);
+
+// The lines under a title: the name and the problem, each only when given
+// (the problem's further lines after its first).
+QStringList WorksheetHeadLines(UiLanguage language, const QString &name, const QString &problem);
+
+// The worksheet as plain text: the title, the lines under it, the boxes (or
+// the givens and the answers), the texts and the working, '\n' between lines.
 QString WorksheetPlainText(const Worksheet &sheet);
+// The same without the title and the lines under it, starting with a blank
+// line: a section of a longer sheet.
+QString WorksheetBodyText(const Worksheet &sheet);
 // The same as a file: UTF-8 without a byte-order mark, lines ended by LF.
 QByteArray WorksheetTextFile(const Worksheet &sheet);
 

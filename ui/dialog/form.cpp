@@ -9,6 +9,7 @@
 #include "ui/dialog/closebutton.h"
 #include "ui/dialog/labelededit.h"
 #include "ui/dialog/layouttaborder.h"
+#include "ui/dialog/sessionwork.h"
 #include "ui/shell/announcer.h"
 #include "ui/shell/application.h"
 #include "ui/shell/pictures.h"
@@ -150,6 +151,7 @@ Working Form::StartWorking(const QAbstractButton *button) const
 
 void Form::AddWorking(const QAbstractButton *button, const Working &working, bool failed)
 {
+    SessionWork::Worked(this);
     if (!graph_)
         return;
     // The press named in plain words where it has a name, else by its caption.

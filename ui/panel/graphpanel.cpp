@@ -387,6 +387,8 @@ void GraphPanel::ExportWorksheetAs()
 
 void GraphPanel::PrintWorksheet()
 {
+    if (!export_->AskHead(language_))
+        return;
     const Worksheet sheet = MakeWorksheet();
     const QuietMoment quiet(chart_, vectors_, !TimeMoved());
     export_->Print(sheet, sheet.picture ? PictureWidget() : nullptr);

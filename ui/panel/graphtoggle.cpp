@@ -6,8 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QSplitter>
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +19,8 @@ namespace veltrix::ui {
 namespace {
 
 constexpr int kLeastPictureHeight = 440;
+// The height of a hidden panel drawn for a worksheet.
+constexpr int kSheetPanelHeight = 900;
 
 } // namespace
 
@@ -45,16 +50,8 @@ void GraphToggle::Toggle()
             dialog_->move(*before_);
         before_.reset();
     } else {
-        if (!panel_) {
-            panel_ = new GraphPanel(dialog_);
-            panel_->setFont(dialog_->font());
-            panel_->SetPictureShown(bool(draw_));
-            panel_->SetWorksheetSource([this] { return MakeWorksheet(); });
-            connect(panel_, &GraphPanel::WorkingCleared, this, [this] {
-                log_.Clear();
-                panel_->ShowWorking(log_);
-            });
-        }
+        if (!panel_)
+            MakePanel();
         // A picture needs some height for its axes and labels beside a short
         // design; the dialog grows below its design while the panel shows.
         // The panel is wider than given where its controls need it, in its
@@ -69,6 +66,52 @@ void GraphToggle::Toggle()
         panel_->show();
         Redraw();
     }
+}
+
+void GraphToggle::MakePanel()
+{
+    panel_ = new GraphPanel(dialog_);
+    panel_->setFont(dialog_->font());
+    panel_->SetPictureShown(bool(draw_));
+    panel_->SetWorksheetSource([this] { return MakeWorksheet(); });
+    connect(panel_, &GraphPanel::WorkingCleared, this, [this] {
+        log_.Clear();
+        panel_->ShowWorking(log_);
+    });
+}
+
+GraphPanel *GraphToggle::DrawnPanel()
+{
+    if (!panel_) {
+        MakePanel();
+        panel_->hide();
+    }
+    if (Showing() || !draw_)
+        return panel_;
+    // Hidden, the panel is as tall as a page's picture needs: beside a
+    // design its rows and the working leave the picture a strip.
+    panel_->resize(std::max(panelWidth_, panel_->minimumSizeHint().width()),
+                   std::max(panel_->height(), kSheetPanelHeight));
+    // What a showing does: the panel shares its height out between the
+    // picture and the working and the layouts place their parts, so that the
+    // charts are laid out for the size they are painted at. A hidden widget
+    // waits for a showing to be told its size.
+    panel_->SetLanguage(language_);
+    const auto place = [this] {
+        for (QLayout *layout : panel_->findChildren<QLayout *>())
+            layout->activate();
+    };
+    place();
+    QList<QWidget *> sized{panel_};
+    for (QSplitter *splitter : panel_->findChildren<QSplitter *>())
+        sized << splitter;
+    for (QWidget *each : sized) {
+        QResizeEvent resized(each->size(), QSize());
+        QCoreApplication::sendEvent(each, &resized);
+    }
+    place();
+    draw_(*panel_, language_);
+    return panel_;
 }
 
 void GraphToggle::Widen()
@@ -120,17 +163,27 @@ void GraphToggle::AddWorking(WorkingEntry entry)
 
 Worksheet GraphToggle::MakeWorksheet() const
 {
+    const std::vector<int> rows =
+        panel_ ? panel_->Working()->SelectedEntries() : std::vector<int>();
+    return Sheet(language_, rows, panel_ && panel_->SuccessfulOnly());
+}
+
+Worksheet GraphToggle::SessionWorksheet(UiLanguage language, bool successfulOnly) const
+{
+    return Sheet(language, {}, successfulOnly);
+}
+
+Worksheet GraphToggle::Sheet(UiLanguage language, const std::vector<int> &rows,
+                             bool successfulOnly) const
+{
     Worksheet sheet;
-    sheet.language = language_;
+    sheet.language = language;
     sheet.caption = dialog_->windowTitle();
     sheet.dialog = dialog_->objectName();
     sheet.made = QDateTime::currentDateTime();
     if (fill_)
         fill_(sheet);
-    const std::vector<int> rows =
-        panel_ ? panel_->Working()->SelectedEntries() : std::vector<int>();
-    sheet.working =
-        WorksheetWorking(log_.Entries(), rows, language_, panel_ && panel_->SuccessfulOnly());
+    sheet.working = WorksheetWorking(log_.Entries(), rows, language, successfulOnly);
     sheet.picture = bool(draw_);
     sheet.CutLongLines();
     return sheet;

@@ -63,8 +63,16 @@ public:
     // entries selected in the panel (all when none is; the successful ones
     // only when the panel says so), oldest first.
     Worksheet MakeWorksheet() const;
+    // The dialog's worksheet as a section of the lesson's: in `language`,
+    // with every working entry (the successful ones only when asked).
+    Worksheet SessionWorksheet(UiLanguage language, bool successfulOnly) const;
+    // The panel drawn for a worksheet's picture; made, hidden, where it never
+    // showed.
+    GraphPanel *DrawnPanel();
 
 private:
+    void MakePanel();
+    Worksheet Sheet(UiLanguage language, const std::vector<int> &rows, bool successfulOnly) const;
     // Moves the dialog left and up as far as needed to keep it on its
     // screen once it `grows`.
     void KeepOnScreen(QSize grows);

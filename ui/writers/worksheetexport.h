@@ -3,25 +3,34 @@
 #include "core/base/language.h"
 
 #include <QObject>
+#include <QRect>
+#include <QSize>
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 class QFileDialog;
 class QLabel;
-class QLineEdit;
+class QPrinter;
 class QWidget;
 QT_END_NAMESPACE
 
 namespace veltrix {
+struct LessonSheet;
 struct Worksheet;
-}
+} // namespace veltrix
 
 namespace veltrix::ui {
 
-// Where a graph panel's worksheets go: the file dialog of the export (the
-// text files' kind of dialog, offering PDF, HTML and plain text, with a line
-// for the problem's text and one for a name, both optional, for the top of
-// the sheet) and the print preview.
+class WorksheetHead;
+
+// Where worksheets go, a graph panel's or the whole lesson's: the file
+// dialog of the export (the text files' kind of dialog, offering PDF, HTML
+// and plain text, with the problem's text and a name, both optional, for the
+// top of the sheet, and for the lesson whether to keep the successful
+// presses only) and the print preview, which asks for the same first.
 class WorksheetExport : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +48,10 @@ public:
     // as the text files do; an existing file stays as it was then.
     static void Write(const Worksheet &sheet, QWidget *picture, const QByteArray &svg,
                       const QString &path, Format format);
+    // The same for the lesson's worksheet, each section's picture painted
+    // by `pictures` or given by `svgs` (null or empty for none).
+    static void Write(const LessonSheet &lesson, const std::vector<QWidget *> &pictures,
+                      const std::vector<QByteArray> &svgs, const QString &path, Format format);
 
     // The line saying where the last worksheet went ("工作表已写入 …"/
     // "Worksheet written to …"), for the panel to place; hidden until then.
@@ -46,6 +59,8 @@ public:
     // Writes as Write does and says where in the status line.
     void Export(const Worksheet &sheet, QWidget *picture, const QByteArray &svg,
                 const QString &path, Format format);
+    void Export(const LessonSheet &lesson, const std::vector<QWidget *> &pictures,
+                const std::vector<QByteArray> &svgs, const QString &path, Format format);
     // The language of the status line.
     void SetStatusLanguage(UiLanguage language);
 
@@ -53,33 +68,53 @@ public:
     // empty name when the user cancels. An existing file is replaced only
     // when the user says so. The filter chosen gives the format of a name
     // without a known suffix, and its suffix is added to a name without one.
-    QString Choose(UiLanguage language);
+    // For the lesson's worksheet (`lesson`) it also offers to keep the
+    // successful presses only.
+    QString Choose(UiLanguage language, bool lesson = false);
     Format Chosen() const { return chosen_; }
 
-    // Puts the problem's text and the name last typed in the dialog on the
-    // sheet.
+    // Asks for the problem's text and the name (and for the lesson whether
+    // to keep the successful presses only) before printing; false when the
+    // user cancels.
+    bool AskHead(UiLanguage language, bool lesson = false);
+
+    // Puts the problem's text and the name last typed on the sheet.
     void PutHead(Worksheet &sheet) const;
+    void PutHead(LessonSheet &lesson) const;
+    // Whether the lesson's working keeps the successful presses only, as
+    // last chosen.
+    bool SuccessfulOnly() const { return successfulOnly_; }
 
     // Shows the worksheet in the print preview, at the printer's page size
     // and fitted to the width of the page, and prints it from there.
     void Print(const Worksheet &sheet, QWidget *picture);
+    void Print(const LessonSheet &lesson, const std::vector<QWidget *> &pictures);
+
+    // The size the print preview opens at on a screen of `available` room:
+    // three quarters of it each way, at least 640 × 480 where it fits.
+    static QSize PreviewSize(QRect available);
 
 private:
-    // Makes the dialog with the two lines below its own controls.
+    // Makes the dialog with the head's fields below its own controls.
     void MakeDialog();
     // The texts of the dialog in the language.
     void SetLanguage(UiLanguage language);
     void ShowStatus();
+    void Written(const QString &path);
+    // Keeps what the head's fields hold now.
+    void KeepHead(const WorksheetHead &head);
+    // The preview of what `paint` paints, named `title`.
+    void Preview(const QString &title, const std::function<void(QPrinter &printer)> &paint);
 
     QWidget *parent_;
     QLabel *status_;
     QString writtenTo_;
     UiLanguage statusLanguage_ = UiLanguage::Chinese;
     QFileDialog *dialog_ = nullptr;
-    QLabel *problemLabel_ = nullptr;
-    QLineEdit *problem_ = nullptr;
-    QLabel *nameLabel_ = nullptr;
-    QLineEdit *name_ = nullptr;
+    WorksheetHead *head_ = nullptr;
+    QString problem_;
+    QString name_;
+    bool successfulOnly_ = false;
     QString lastName_;
     Format chosen_ = Format::Pdf;
 };

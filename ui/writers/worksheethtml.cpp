@@ -1,5 +1,6 @@
 #include "ui/writers/worksheethtml.h"
 
+#include "core/work/lessonsheet.h"
 #include "core/work/worksheet.h"
 
 namespace veltrix::ui {
@@ -7,7 +8,9 @@ namespace {
 
 const char kStyle[] =
     R"(body{font-family:"Noto Serif CJK SC","Noto Sans CJK SC",serif;max-width:48em;margin:2em auto;padding:0 1em;color:#000;background:#fff}
-h1{font-size:1.4em}h2{font-size:1.1em;margin-top:1.5em}
+h1{font-size:1.4em}h2{font-size:1.1em;margin-top:1.5em}h3{font-size:1em;margin-top:1em}
+section.lesson{margin-top:2.5em;border-top:1px solid #888}
+div.answers{border:1px solid #000;padding:.2em .8em;font-weight:bold}
 table{border-collapse:collapse}td{padding:2px 1em 2px 0;vertical-align:top}
 pre{font-family:inherit;white-space:pre-wrap;margin:0}
 figure{margin:1em 0}figure svg{max-width:100%;height:auto}
@@ -34,19 +37,37 @@ QByteArray InlineSvg(const QByteArray &svg)
     return start < 0 ? QByteArray() : svg.mid(start);
 }
 
-} // namespace
-
-QByteArray WorksheetHtml(const Worksheet &sheet, const QByteArray &svg)
+// The page's start up to the end of its head lines.
+QString Head(UiLanguage language, const QString &title, const QStringList &headLines)
 {
-    const bool english = sheet.language == UiLanguage::English;
+    const bool english = language == UiLanguage::English;
     QString page = QStringLiteral("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
                                   "lang=\"%1\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                                   "<title>%2</title>\n<style>%3</style>\n</head>\n<body>\n")
                        .arg(english ? QStringLiteral("en") : QStringLiteral("zh-CN"),
-                            Escaped(sheet.Title()), QString::fromUtf8(kStyle));
-    page += QStringLiteral("<h1>%1</h1>\n").arg(Escaped(sheet.Title()));
-    for (const QString &line : sheet.HeadLines())
+                            Escaped(title), QString::fromUtf8(kStyle));
+    page += QStringLiteral("<h1>%1</h1>\n").arg(Escaped(title));
+    for (const QString &line : headLines)
         page += QStringLiteral("<p>%1</p>\n").arg(Escaped(line));
+    return page;
+}
+
+// Lines, each closed by a line break but the last.
+QString Lines(const QStringList &lines)
+{
+    QStringList escaped;
+    for (const QString &line : lines)
+        escaped << Escaped(line);
+    return escaped.join(QStringLiteral("<br/>\n"));
+}
+
+// What stands under a worksheet's head, its headings of `level`: the boxes
+// (or the givens and the answers), the texts, the picture and the working.
+QByteArray Body(const Worksheet &sheet, const QByteArray &svg, int level)
+{
+    const QString open = QStringLiteral("<h%1>").arg(level);
+    const QString close = QStringLiteral("</h%1>\n").arg(level);
+    QString page;
     if (!sheet.boxes.empty()) {
         page += QStringLiteral("<table>\n");
         for (const WorksheetBox &box : sheet.boxes)
@@ -54,8 +75,15 @@ QByteArray WorksheetHtml(const Worksheet &sheet, const QByteArray &svg)
                         .arg(Escaped(box.label), Escaped(box.text));
         page += QStringLiteral("</table>\n");
     }
+    if (!sheet.givens.isEmpty())
+        page += open + Escaped(sheet.GivensHeading()) + close +
+                QStringLiteral("<p>%1</p>\n").arg(Lines(sheet.givens));
+    if (!sheet.answers.isEmpty())
+        page += QStringLiteral("<div class=\"answers\">\n") + open +
+                Escaped(sheet.AnswersHeading()) + close +
+                QStringLiteral("<p>%1</p>\n</div>\n").arg(Lines(sheet.answers));
     for (const WorksheetText &area : sheet.texts) {
-        page += QStringLiteral("<h2>%1</h2>\n<pre>").arg(Escaped(area.label));
+        page += open + Escaped(area.label) + close + QStringLiteral("<pre>");
         for (const QString &line : area.lines)
             page += Escaped(line) + u'\n';
         if (area.more > 0)
@@ -68,7 +96,7 @@ QByteArray WorksheetHtml(const Worksheet &sheet, const QByteArray &svg)
         html += "<figure>\n" + picture + "\n</figure>\n";
     page.clear();
     if (!sheet.working.isEmpty()) {
-        page += QStringLiteral("<h2>%1</h2>\n<ol>\n").arg(Escaped(sheet.WorkingHeading()));
+        page += open + Escaped(sheet.WorkingHeading()) + close + QStringLiteral("<ol>\n");
         for (const QString &entry : sheet.working) {
             const qsizetype firstEnd = entry.indexOf(u'\n');
             page += QStringLiteral("<li><b>%1</b>").arg(Escaped(entry.left(firstEnd)));
@@ -78,9 +106,34 @@ QByteArray WorksheetHtml(const Worksheet &sheet, const QByteArray &svg)
         }
         page += QStringLiteral("</ol>\n");
     }
-    page +=
-        QStringLiteral("<footer>%1</footer>\n</body>\n</html>\n").arg(Escaped(sheet.ProgramName()));
     return html + page.toUtf8();
+}
+
+QByteArray Foot(const QString &programName)
+{
+    return QStringLiteral("<footer>%1</footer>\n</body>\n</html>\n")
+        .arg(Escaped(programName))
+        .toUtf8();
+}
+
+} // namespace
+
+QByteArray WorksheetHtml(const Worksheet &sheet, const QByteArray &svg)
+{
+    return Head(sheet.language, sheet.Title(), sheet.HeadLines()).toUtf8() + Body(sheet, svg, 2) +
+           Foot(sheet.ProgramName());
+}
+
+QByteArray LessonSheetHtml(const LessonSheet &lesson, const std::vector<QByteArray> &svgs)
+{
+    QByteArray html = Head(lesson.language, lesson.Title(), lesson.HeadLines()).toUtf8();
+    for (std::size_t index = 0; index < lesson.sections.size(); ++index)
+        html += QStringLiteral("<section class=\"lesson\">\n<h2>%1</h2>\n")
+                    .arg(Escaped(lesson.SectionHeading(index)))
+                    .toUtf8() +
+                Body(lesson.Section(index), index < svgs.size() ? svgs[index] : QByteArray(), 3) +
+                "</section>\n";
+    return html + Foot(lesson.ProgramName());
 }
 
 } // namespace veltrix::ui

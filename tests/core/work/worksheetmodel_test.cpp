@@ -1,6 +1,8 @@
 // The worksheet's model: texts shortened to their first lines with the count
 // of the rest, the working's entries in reading order and language, the name
-// and the problem, the plain text and its file.
+// and the problem, the givens and answers, the plain text and its file, and
+// the lesson's worksheet of several sections.
+#include "core/work/lessonsheet.h"
 #include "core/work/worksheet.h"
 #include "core/work/worksheetnames.h"
 
@@ -166,6 +168,109 @@ TEST(WorksheetModel, TextFileIsUtf8WithLineFeeds)
     EXPECT_TRUE(bytes.contains("m/s\xC2\xB2"));
     EXPECT_TRUE(bytes.contains("4.8 \xC3\x97 10\xC2\xB2 m\n"));
     EXPECT_EQ(QString::fromUtf8(bytes), WorksheetPlainText(sheet).replace(u'\r', QString()));
+}
+
+// A given as typed, the box's unit after a plain number; a result's answer
+// from the newest working line that ends with the value the box shows.
+TEST(WorksheetModel, GivensAndAnswers)
+{
+    const struct {
+        const char *typed;
+        bool plain;
+        const char *unit;
+        const char *line;
+    } givens[] = {
+        {" 5 ", true, "m/s", "V0 = 5 m/s"},  {"2", true, "m/s^2", "V0 = 2 m/s²"},
+        {"30", true, "°", "V0 = 30°"},       {"72 km/h", false, "m/s", "V0 = 72 km/h"},
+        {"1/2π", false, "rad", "V0 = 1/2π"},
+    };
+    for (const auto &c : givens)
+        EXPECT_EQ(GivenLine(u"V0", QString::fromUtf8(c.typed), c.plain, QString::fromUtf8(c.unit)),
+                  QString::fromUtf8(c.line))
+            << c.typed;
+
+    const auto entry = [](QStringList lines, bool failed = false) {
+        return WorkingEntry{lines, lines, failed};
+    };
+    const std::deque<WorkingEntry> newestFirst{
+        entry({"bad", "V = 1 + 2 = 3 ≈ 3 m/s (1 位有效数字)"}, true),
+        entry({"press 2", "V = V0 + a·T = 1 + 2 × 12 = 25 ≈ 25 m/s (2 位有效数字)",
+               "Xt = 10 ≈ 1.0 × 10¹ m (2 位有效数字)"}),
+        entry({"press 1", "V = 7 ≈ 7 m/s (1 位有效数字)", "T = 2"}),
+    };
+    const struct {
+        const char *name;
+        const char *value;
+        const char *unit;
+        const char *line;
+    } answers[] = {
+        {"V", "25", "m/s", "V ≈ 25 m/s"},      // the newest that went through
+        {"V", "7", "m/s", "V ≈ 7 m/s"},        // the one whose value the box shows
+        {"Xt", "10", "m", "Xt ≈ 1.0 × 10¹ m"}, // a power of ten
+        {"T", "2", "s", "T = 2 s"},            // no answer: the value with its unit
+        {"V", "3", "m/s", "V = 3 m/s"},        // only a failed press had it
+        {"A", "0.5", "m/s^2", "A = 0.5 m/s²"}, // no line at all
+        {"X", "10", "m", "X = 10 m"},          // "Xt" is another box
+    };
+    for (const auto &c : answers)
+        EXPECT_EQ(AnswerLine(QString::fromUtf8(c.name), QString::fromUtf8(c.value),
+                             QString::fromUtf8(c.unit), newestFirst, UiLanguage::Chinese),
+                  QString::fromUtf8(c.line))
+            << c.line;
+}
+
+// The givens under their heading, the answers set apart under theirs, and
+// a problem of several lines.
+TEST(WorksheetModel, PlainTextOfGivensAndAnswers)
+{
+    Worksheet sheet;
+    sheet.language = UiLanguage::English;
+    sheet.dialog = QStringLiteral("FrmCalcAcc");
+    sheet.made = QDateTime(QDate(2024, 3, 5), QTime(9, 7));
+    sheet.problem = QStringLiteral("A car starts at 5 m/s.\r\nWhat is its speed after 10 s?\n");
+    sheet.givens = {"V0 = 5 m/s", "T = 10 s"};
+    sheet.answers = {"V ≈ 25 m/s"};
+    sheet.working = {"Speed V\nV = 25"};
+    EXPECT_EQ(WorksheetPlainText(sheet),
+              QStringLiteral("Accelerated motion — 2024-03-05 09:07\n"
+                             "Problem: A car starts at 5 m/s.\nWhat is its speed after 10 s?\n\n"
+                             "Given\nV0 = 5 m/s\nT = 10 s\n\nAnswers\nV ≈ 25 m/s\n\n"
+                             "Working\n\nSpeed V\nV = 25\n"));
+    sheet.language = UiLanguage::Chinese;
+    sheet.givens.clear();
+    // without givens the answers follow the head
+    EXPECT_TRUE(WorksheetPlainText(sheet).endsWith(
+        u"after 10 s?\n\n答案\nV ≈ 25 m/s\n\n计算过程\n\nSpeed V\nV = 25\n"_qs));
+}
+
+// The lesson: one title and head, then each section numbered and named in
+// the lesson's language, in the order given.
+TEST(WorksheetModel, LessonOfSections)
+{
+    Worksheet acc;
+    acc.dialog = QStringLiteral("FrmCalcAcc");
+    acc.givens = {"V0 = 5 m/s"};
+    acc.answers = {"V ≈ 25 m/s"};
+    Worksheet fall;
+    fall.dialog = QStringLiteral("FrmCalcFall");
+    fall.answers = {"T ≈ 2.0 s"};
+    fall.working = {"Solve\nT = 2"};
+    LessonSheet lesson;
+    lesson.language = UiLanguage::English;
+    lesson.made = QDateTime(QDate(2024, 3, 5), QTime(9, 7));
+    lesson.name = QStringLiteral("Li Ming");
+    lesson.problem = QStringLiteral("1. A car…\n2. A stone…");
+    lesson.sections = {acc, fall};
+    EXPECT_EQ(LessonPlainText(lesson),
+              QStringLiteral("All work — 2024-03-05 09:07\nName: Li Ming\nProblem: 1. A car…\n"
+                             "2. A stone…\n\n1. Accelerated motion\n\nGiven\nV0 = 5 m/s\n\n"
+                             "Answers\nV ≈ 25 m/s\n\n2. Free fall\n\nAnswers\nT ≈ 2.0 s\n\n"
+                             "Working\n\nSolve\nT = 2\n"));
+    lesson.language = UiLanguage::Chinese;
+    EXPECT_EQ(lesson.Title(), QStringLiteral("全部工作 — 2024-03-05 09:07"));
+    EXPECT_EQ(lesson.SectionHeading(1), QStringLiteral("2. 自由落体"));
+    EXPECT_EQ(lesson.Footer(2), QStringLiteral("Veltrix力学分析计算软件 — 第 2 页"));
+    EXPECT_EQ(LessonTextFile(lesson), LessonPlainText(lesson).toUtf8());
 }
 
 } // namespace

@@ -86,36 +86,41 @@ QString ForceList(int n)
 class WorksheetTest : public QObject {
     Q_OBJECT
 private slots:
-    // Per dialog: its boxes and their texts, the picture or none, the
-    // working oldest first, and the force composition's shortened texts.
+    // Per dialog: the givens as typed and the answers of what the presses
+    // computed (the force composition, which has no number boxes, lists
+    // none), the picture or none, the working oldest first, and the force
+    // composition's shortened texts.
     void Model_data()
     {
         QTest::addColumn<std::function<std::unique_ptr<ui::Form>()>>("make");
-        QTest::addColumn<QStringList>("firstBox");
-        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QStringList>("givens");
+        QTest::addColumn<QStringList>("answers");
         QTest::addColumn<bool>("picture");
         QTest::addColumn<QStringList>("workingHeads");
         using Make = std::function<std::unique_ptr<ui::Form>()>;
+        // V0 keeps its start value 1: the learner did not give it.
         QTest::newRow("motion") << Make([] {
             return Opened<TFrmCalcAcc>({"EditA=2", "EditV0=1", "EditT=3", "BtnCalcV", "BtnCalcXt"},
                                        false);
-        }) << QStringList{"加速度a(m/s^2):", "2"}
-                                << 6 << true
+        }) << QStringList{"A = 2 m/s²", "T = 3 s"}
+                                << QStringList{"Xt ≈ 13 m", "V ≈ 7 m/s"} << true
                                 << QStringList{"由 V0、a 和 T 求速度 V",
                                                "由 a、T、V0 和 X0 求位置 Xt"};
+        // In the reading order. A press of a = F/M with M = 0 fails: a
+        // stays the learner's; F is the first press's.
         QTest::newRow("one body") << Make([] {
             return Opened<TFrmCalcForce>({"EditM=3", "EditA=-2", "BtnCalcF", "EditM=0", "BtnCalcA"},
                                          false);
-        }) << QStringList{"力Force  F(N):", "-6"}
-                                  << 3 << true
+        }) << QStringList{"A = -2 m/s²", "M = 0 kg"}
+                                  << QStringList{"F ≈ -6 N"} << true
                                   << QStringList{"由质量 M 和加速度 a 求力 F",
                                                  "由力 F 和质量 M 求加速度 a"};
-        QTest::newRow("one body, English")
+        QTest::newRow("one body, English, units typed")
             << Make([] {
-                   return Opened<TFrmCalcMVEv>({"EditM=2", "EditV=3", "BtnCalcP"}, true);
+                   return Opened<TFrmCalcMVEv>({"EditM=2000 g", "EditV=3", "BtnCalcP"}, true);
                })
-            << QStringList{"Mass m（kg）：", "2"} << 4 << true
-            << QStringList{"Momentum P and kinetic energy Ev from m and v"};
+            << QStringList{"M = 2000 g", "V = 3 m/s"} << QStringList{"P ≈ 6 N·s", "Ev ≈ 9 J"}
+            << true << QStringList{"Momentum P and kinetic energy Ev from m and v"};
         QTest::newRow("force composition") << Make([] {
             auto form = std::make_unique<TFrmFTotal>();
             form->show();
@@ -123,13 +128,14 @@ private slots:
             Click(form.get(), "BtnCalc");
             form->Graph()->Toggle();
             return std::unique_ptr<ui::Form>(std::move(form));
-        }) << QStringList() << 0 << true << QStringList{"求一组力的合力"};
+        }) << QStringList() << QStringList()
+                                           << true << QStringList{"求一组力的合力"};
     }
     void Model()
     {
         QFETCH(std::function<std::unique_ptr<ui::Form>()>, make);
-        QFETCH(QStringList, firstBox);
-        QFETCH(int, boxes);
+        QFETCH(QStringList, givens);
+        QFETCH(QStringList, answers);
         QFETCH(bool, picture);
         QFETCH(QStringList, workingHeads);
         BoxRecorder quiet; // the force composition's division by zero
@@ -139,9 +145,9 @@ private slots:
         // headed by the calculator's name in plain words
         QVERIFY(sheet.Title().startsWith(CalculatorName(form->objectName())->In(sheet.language) +
                                          QStringLiteral(" — ")));
-        QCOMPARE(int(sheet.boxes.size()), boxes);
-        if (boxes > 0)
-            QCOMPARE((QStringList{sheet.boxes[0].label, sheet.boxes[0].text}), firstBox);
+        QVERIFY(sheet.boxes.empty());
+        QVERIFY2(sheet.givens == givens, qPrintable(sheet.givens.join(u'|')));
+        QVERIFY2(sheet.answers == answers, qPrintable(sheet.answers.join(u'|')));
         QCOMPARE(sheet.picture, picture);
         QStringList heads;
         for (const QString &entry : sheet.working)
@@ -170,23 +176,24 @@ private slots:
         }
     }
 
-    // The PDF in either language: its text holds the title, the labels, the
+    // The PDF in either language: its text holds the title, the givens and
+    // the answers' heading, the
     // working and the page numbers, every line of a long working whole; the
     // fonts are embedded.
     void Pdf_data()
     {
         QTest::addColumn<bool>("english");
-        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("page");
-        QTest::newRow("Chinese") << false << "X轴初速度Vx0(m/s):"
+        QTest::newRow("Chinese") << false << "答案"
                                  << "第 2 页";
-        QTest::newRow("English") << true << "X Beginning speed Vx0(m/s):"
+        QTest::newRow("English") << true << "Answers"
                                  << "page 2";
     }
     void Pdf()
     {
         QFETCH(bool, english);
-        QFETCH(QString, label);
+        QFETCH(QString, heading);
         QFETCH(QString, page);
         QStringList steps{"EditV0=10", "EditADegree=60", "BtnCalcVx0"};
         for (int i = 1; i <= 40; ++i)
@@ -203,7 +210,8 @@ private slots:
         const Worksheet sheet = panel->MakeWorksheet();
         QVERIFY2(text.contains(sheet.Title().section(QStringLiteral(" — "), 0, 0)),
                  qPrintable(text.left(2000)));
-        QVERIFY(text.contains(label));
+        QVERIFY(text.contains(heading));
+        QVERIFY(text.contains(QStringLiteral("ADegree = 60°")));
         QVERIFY(text.contains(QStringLiteral("Veltrix")));
         QVERIFY(text.contains(page));
         // Every working line whole, and on one page only (a line beside a
@@ -319,7 +327,8 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("1001,1,0")));
     }
 
-    // The plain text has the boxes and the working, no picture; a name
+    // The plain text has the givens, the answers and the working, no
+    // picture; a name
     // without a known suffix takes the format chosen.
     void TextAndFormats()
     {
@@ -334,7 +343,9 @@ private slots:
         // UTF-8 without a byte-order mark, lines ended by LF.
         QVERIFY(!bytes.startsWith("\xEF\xBB\xBF") && !bytes.contains('\r'));
         const QString text = QString::fromUtf8(bytes);
-        QVERIFY2(text.contains(QStringLiteral("Acceleration a(m/s^2): 2\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral(
+                     "\n\nGiven\nA = 2 m/s²\nT = 3 s\n\nAnswers\nV ≈ 7 m/s\n\nWorking\n")),
+                 qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Speed V from V0, a and T\nV = V0 + A·T = 1 + 2 × 3 = "
                                              "7 ≈ 7 m/s (1 significant figure)\n")));
         QVERIFY(!text.contains(QStringLiteral("<svg")));

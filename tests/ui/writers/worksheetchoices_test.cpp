@@ -21,10 +21,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,7 +80,7 @@ public:
             types->setCurrentIndex(0);
             for (int i = 0; i < filter; ++i)
                 QTest::keyClick(types, Qt::Key_Down);
-            files->findChild<QLineEdit *>("EditProblem")->setText(problem);
+            files->findChild<QPlainTextEdit *>("EditProblem")->setPlainText(problem);
             files->findChild<QLineEdit *>("EditName")->setText(name);
             if (QWidget *focus = files->focusWidget())
                 focus->clearFocus();
@@ -228,26 +230,52 @@ private slots:
         QCOMPARE(panel->MakeWorksheet().problem, problem);
     }
 
-    // The preview shows the page as wide as the window.
-    void printPreviewFitsTheWidth()
+    // Printing asks for the problem (several lines) and the name first, as
+    // the export does; the preview then opens at most of the screen, the
+    // page as wide as the window, at its first page.
+    void printAsksTheHeadThenPreviews()
     {
         TFrmCalcFall form;
         form.show();
         form.Graph()->Toggle();
         ui::GraphPanel *panel = form.Graph()->Panel();
+        const QString problem = QStringLiteral("石头从 20 m 高处落下。\n多久落地？");
         int zoom = -1;
+        int page = -1;
+        QSize size;
+        bool asked = false;
         QTimer answer;
         answer.setInterval(5);
         connect(&answer, &QTimer::timeout, panel, [&] {
+            if (auto *head = panel->findChild<QDialog *>("PrintHeadDlg");
+                head && head->isVisible()) {
+                asked = true;
+                head->findChild<QPlainTextEdit *>("EditProblem")->setPlainText(problem);
+                head->accept();
+                return;
+            }
             auto *preview = panel->findChild<QPrintPreviewDialog *>("PrintPreviewDlg");
             if (!preview || !preview->isVisible())
                 return;
-            zoom = preview->findChild<QPrintPreviewWidget *>()->zoomMode();
+            auto *pages = preview->findChild<QPrintPreviewWidget *>();
+            QApplication::processEvents();
+            zoom = pages->zoomMode();
+            page = pages->currentPage();
+            size = preview->size();
             preview->reject();
         });
         answer.start();
         ui::Application::RunHandler([&] { panel->PrintWorksheet(); });
+        QVERIFY(asked);
         QCOMPARE(zoom, int(QPrintPreviewWidget::FitToWidth));
+        QCOMPARE(page, 1);
+        const QSize room = form.screen()->availableGeometry().size();
+        QVERIFY2(size.width() * 3 >= room.width() * 2 && size.height() * 3 >= room.height() * 2,
+                 qPrintable(QStringLiteral("%1×%2").arg(size.width()).arg(size.height())));
+        // Kept for the export and the next print.
+        QCOMPARE(panel->MakeWorksheet().problem, problem);
+        QCOMPARE(panel->MakeWorksheet().HeadLines(),
+                 (QStringList{u"题目：石头从 20 m 高处落下。"_qs, u"多久落地？"_qs}));
     }
 
     // A chart written before the user moved the time has no cursor (its
