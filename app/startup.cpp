@@ -2,6 +2,7 @@
 
 #include "app/aboutbox.h"
 #include "app/frmmain.h"
+#include "app/startupmarks.h"
 #include "calc/frmcalc3dforce.h"
 #include "calc/frmcalcacc.h"
 #include "calc/frmcalcdec.h"
@@ -26,6 +27,7 @@ template <typename T, typename... Args> T *Windows::Create(Args &&...args)
     auto window = std::make_unique<T>(std::forward<Args>(args)...);
     T *raw = window.get();
     owned_.push_back(std::move(window));
+    StartupMarks::Mark(raw->metaObject()->className());
     return raw;
 }
 
@@ -55,15 +57,19 @@ void Windows::CreateAll(const SettingsLocation &settings)
 
 int RunApplication(int argc, char **argv, SettingsRule rule)
 {
+    StartupMarks::Mark("main");
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("veltrix"));
+    StartupMarks::Mark("application");
     ui::Application::Initialise();
+    StartupMarks::Mark("initialised");
     Windows windows;
     try {
         windows.CreateAll(ChooseSettingsLocation(
             SettingsPathForExecutable(QCoreApplication::applicationFilePath()), UserSettingsPath(),
             rule));
         windows.forms().FrmMain->showMaximized();
+        StartupMarks::Mark("shown");
         QApplication::exec();
     } catch (const std::exception &error) {
         ui::Application::ShowError(QString::fromUtf8(error.what()));
