@@ -18,6 +18,7 @@
 #include "ui/shell/application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 
 namespace veltrix {
@@ -53,6 +54,13 @@ void Windows::CreateAll(const SettingsLocation &settings)
     f.FrmCalcFall = Create<TFrmCalcFall>();
     f.FrmCalcUp = Create<TFrmCalcUp>();
     f.FrmCalcThrow = Create<TFrmCalcThrow>();
+    // Qt asks every new widget to polish itself on the next turn of the
+    // event loop, which would style and measure each control of every dialog
+    // before the main window's first frame. A window polishes itself and its
+    // controls when it shows, and a control when it is measured, so the dialogs
+    // are polished when first opened.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    StartupMarks::Mark("polish requests dropped");
 }
 
 int RunApplication(int argc, char **argv, SettingsRule rule)
