@@ -302,8 +302,10 @@ void BM_MillionForcesEndToEnd(benchmark::State &state)
     double reportS = 0;
     double coreS = 0;
     double longestGapMs = 0;
+    double cpuS = 0;
     for (auto _ : state) {
         GapProbe gaps;
+        const double cpuBefore = CpuSeconds();
         QElapsedTimer clock;
         clock.start();
         input->LoadFromFile(path);
@@ -313,6 +315,7 @@ void BM_MillionForcesEndToEnd(benchmark::State &state)
         form->BtnCalcClick();
         QApplication::processEvents();
         reportS = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        cpuS = CpuSeconds() - cpuBefore;
         longestGapMs = gaps.LongestMs();
         state.SetIterationTime(loadS + reportS);
 
@@ -329,6 +332,9 @@ void BM_MillionForcesEndToEnd(benchmark::State &state)
     state.counters["load_s"] = loadS;
     state.counters["report_s"] = reportS;
     state.counters["end_to_end_s"] = loadS + reportS + kAnimationsS;
+    // The processor time of load and report, every thread: steadier than
+    // the clock on a busy machine.
+    state.counters["cpu_s"] = cpuS;
     state.counters["core_report_s"] = coreS;
     state.counters["ratio_to_core"] = reportS / coreS;
     state.counters["longest_gap_ms"] = longestGapMs;
