@@ -43,7 +43,10 @@ LabeledEdit::LabeledEdit(QWidget *parent) : QLineEdit(parent), label_(new QLabel
     PlaceLabel();
 }
 
-QString LabeledEdit::labelText() const { return label_->text(); }
+QString LabeledEdit::labelText() const
+{
+    return label_->text();
+}
 
 void LabeledEdit::setLabelText(const QString &text)
 {
@@ -88,6 +91,5 @@ void LabeledEdit::PlaceLabel()
     label_->resize(label_->sizeHint().width(), height);
     label_->move(x(), y() - kGap - height);
 }
-
 
 } // namespace veltrix::ui
