@@ -4,6 +4,7 @@
 #include "app/allwork.h"
 #include "app/forms.h"
 #include "app/startpage.h"
+#include "app/startupmarks.h"
 #include "app/topics.h"
 #include "calc/frmcalc3dforce.h"
 #include "calc/frmcalcacc.h"
@@ -108,15 +109,21 @@ const QString kChmType = QStringLiteral("application/vnd.ms-htmlhelp");
 TFrmMain::TFrmMain(Forms &forms, const SettingsLocation &settings, QWidget *parent)
     : QMainWindow(parent), forms_(forms), opener_(new ui::Opener(this))
 {
+    StartupMarks::Mark("m:begin");
     setupUi(this);
+    StartupMarks::Mark("m:setupUi");
     for (const MenuPicture &p : kMenuPictures)
         findChild<QAction *>(QString::fromLatin1(p.action))
             ->setIcon(ui::Picture(QString::fromLatin1(p.picture)));
+    StartupMarks::Mark("m:icons");
     BuildStatusBar();
+    StartupMarks::Mark("m:status");
     BuildStartPage();
+    StartupMarks::Mark("m:startpage");
     BuildFiguresCommand();
     BuildWorkCommands();
     ConnectMenu();
+    StartupMarks::Mark("m:menu");
 
     resize(kNormalWidth, kNormalHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -133,6 +140,7 @@ TFrmMain::TFrmMain(Forms &forms, const SettingsLocation &settings, QWidget *pare
     const SettingsFile stored(settings.readPath);
     LanguageId = stored.ReadInteger("Language", "ID", 0);
     Working::SetFiguresAnswers(stored.ReadInteger(kFiguresSection, kFiguresKey, 1) != 0);
+    StartupMarks::Mark("m:settings");
 }
 
 TFrmMain::~TFrmMain()
@@ -343,7 +351,9 @@ void TFrmMain::MnuEnglishClick()
 void TFrmMain::MnuChineseClick()
 {
     ui::SetQtLanguage(UiLanguage::Chinese);
+    StartupMarks::Mark("m:qtlanguage");
     SetChineseCaptions();
+    StartupMarks::Mark("m:maincaptions");
     for (LanguageSwitch *dialog : forms_.LanguageList())
         dialog->SetChineseCaptions();
     if (forms_.FrmCalcForce)
@@ -430,6 +440,7 @@ void TFrmMain::FormShow()
         IsChinese = 1;
         MnuChineseClick();
     }
+    StartupMarks::Mark("m:language");
     LanguageApplied = 1;
 }
 

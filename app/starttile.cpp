@@ -1,6 +1,7 @@
 #include "app/starttile.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -55,6 +56,9 @@ void StartTile::UpdateDescription()
 
 void StartTile::SetTexts(const QString &name, const QString &line, UiLanguage language)
 {
+    if (name == name_ && line == line_ && language == language_)
+        return;
+    heights_.clear();
     name_ = name;
     line_ = line;
     language_ = language;
@@ -73,10 +77,24 @@ QFont StartTile::NameFont() const
 
 int StartTile::HeightFor(int width) const
 {
+    for (const auto &[at, height] : heights_)
+        if (at == width)
+            return height;
     const QRect room(0, 0, width - 2 * kPadding, 10000);
     const int name = QFontMetrics(NameFont()).boundingRect(room, kTextFlags, name_).height();
     const int line = fontMetrics().boundingRect(room, kTextFlags, line_).height();
-    return kPadding + kPictureSize + kPictureGap + name + kLineGap + line + kPadding;
+    const int height = kPadding + kPictureSize + kPictureGap + name + kLineGap + line + kPadding;
+    heights_.append({width, height});
+    return height;
+}
+
+void StartTile::changeEvent(QEvent *event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        heights_.clear();
+        updateGeometry();
+    }
 }
 
 QSize StartTile::sizeHint() const

@@ -3,6 +3,8 @@
 #include "core/base/language.h"
 
 #include <QAbstractButton>
+#include <QList>
+#include <QPair>
 #include <QPixmap>
 
 class QAction;
@@ -25,12 +27,14 @@ public:
     void SetTexts(const QString &name, const QString &line, UiLanguage language);
     // The name as the tile shows it.
     QString Name() const { return name_; }
-    // The height the tile needs at `width` for its texts as they are now.
+    // The height the tile needs at `width` for its texts as they are now
+    // (measured once per width, texts and font).
     int HeightFor(int width) const;
 
     QSize sizeHint() const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -45,6 +49,8 @@ private:
     QString line_;
     UiLanguage language_ = UiLanguage::Chinese;
     mutable QPixmap picture_;
+    // The heights measured for the texts and font of now, by width.
+    mutable QList<QPair<int, int>> heights_;
 };
 
 } // namespace veltrix

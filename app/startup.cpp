@@ -2,6 +2,7 @@
 
 #include "app/aboutbox.h"
 #include "app/frmmain.h"
+#include "app/startupmarks.h"
 #include "calc/frmcalc3dforce.h"
 #include "calc/frmcalcacc.h"
 #include "calc/frmcalcdec.h"
@@ -17,6 +18,7 @@
 #include "ui/shell/application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 
 namespace veltrix {
@@ -26,6 +28,7 @@ template <typename T, typename... Args> T *Windows::Create(Args &&...args)
     auto window = std::make_unique<T>(std::forward<Args>(args)...);
     T *raw = window.get();
     owned_.push_back(std::move(window));
+    StartupMarks::Mark(raw->metaObject()->className());
     return raw;
 }
 
@@ -51,19 +54,30 @@ void Windows::CreateAll(const SettingsLocation &settings)
     f.FrmCalcFall = Create<TFrmCalcFall>();
     f.FrmCalcUp = Create<TFrmCalcUp>();
     f.FrmCalcThrow = Create<TFrmCalcThrow>();
+    // Qt asks every new widget to polish itself on the next turn of the
+    // event loop, which would style and measure each control of every dialog
+    // before the main window's first frame. A window polishes itself and its
+    // controls when it shows, and a control when it is measured, so the dialogs
+    // are polished when first opened.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    StartupMarks::Mark("polish requests dropped");
 }
 
 int RunApplication(int argc, char **argv, SettingsRule rule)
 {
+    StartupMarks::Mark("main");
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("veltrix"));
+    StartupMarks::Mark("application");
     ui::Application::Initialise();
+    StartupMarks::Mark("initialised");
     Windows windows;
     try {
         windows.CreateAll(ChooseSettingsLocation(
             SettingsPathForExecutable(QCoreApplication::applicationFilePath()), UserSettingsPath(),
             rule));
         windows.forms().FrmMain->showMaximized();
+        StartupMarks::Mark("shown");
         QApplication::exec();
     } catch (const std::exception &error) {
         ui::Application::ShowError(QString::fromUtf8(error.what()));

@@ -6,6 +6,7 @@
 // own peak).
 #include "bench/windowbench.h"
 #include "calc/frmftotal.h"
+#include "core/forces/forcelist.h"
 #include "ui/shell/application.h"
 #include "ui/text/textarea.h"
 
@@ -282,6 +283,65 @@ void BM_LoadReportUntilIdle(benchmark::State &state)
     state.counters["marked_lines"] = static_cast<double>(input->MarkedLines().size());
 }
 
+// A million forces through the window against the goal of one second from
+// the press of the load button to the report shown, the two presses' click
+// animations included (Qt animates a press made by a shortcut or a screen
+// reader's action for 100 ms before it clicks), side by side with the
+// report written without a window from the same text. Counters: the load,
+// the report through the window, the two together with the animations
+// (end_to_end_s, goal 1.0), the core report alone, the window's report
+// against it, the longest time the window did not answer (goal 100 ms),
+// how long after the report the process was idle and its memory then.
+void BM_MillionForcesEndToEnd(benchmark::State &state)
+{
+    constexpr double kAnimationsS = 2 * 0.1;
+    const QString path = ListFile(1'000'000);
+    auto form = ShownDialog();
+    TextArea *input = Area(*form, "MemoInput");
+    double loadS = 0;
+    double reportS = 0;
+    double coreS = 0;
+    double longestGapMs = 0;
+    double cpuS = 0;
+    for (auto _ : state) {
+        GapProbe gaps;
+        const double cpuBefore = CpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        input->LoadFromFile(path);
+        QApplication::processEvents();
+        loadS = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        clock.restart();
+        form->BtnCalcClick();
+        QApplication::processEvents();
+        reportS = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        cpuS = CpuSeconds() - cpuBefore;
+        longestGapMs = gaps.LongestMs();
+        state.SetIterationTime(loadS + reportS);
+
+        const QString text = input->Text();
+        veltrix::Resultant sums;
+        QString out;
+        clock.restart();
+        veltrix::WriteForceReport(text, veltrix::UiLanguage::Chinese, sums, out,
+                                  veltrix::ui::Application::DecimalSeparator());
+        coreS = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        benchmark::DoNotOptimize(out.size());
+    }
+    const Idle idle = UntilIdle(60);
+    state.counters["load_s"] = loadS;
+    state.counters["report_s"] = reportS;
+    state.counters["end_to_end_s"] = loadS + reportS + kAnimationsS;
+    // The processor time of load and report, every thread: steadier than
+    // the clock on a busy machine.
+    state.counters["cpu_s"] = cpuS;
+    state.counters["core_report_s"] = coreS;
+    state.counters["ratio_to_core"] = reportS / coreS;
+    state.counters["longest_gap_ms"] = longestGapMs;
+    state.counters["idle_after_s"] = idle.afterS;
+    state.counters["idle_MB"] = idle.residentMB;
+}
+
 // Typing in the middle of a list of about 100 MB: a digit a key, each
 // shown; the time and the processor time a key takes. With range(1) = 1 the
 // list starts with a Chinese line, and each key is followed by what a
@@ -386,6 +446,7 @@ BENCHMARK(BM_LoadReportUntilIdle)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
+BENCHMARK(BM_MillionForcesEndToEnd)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_TypeInLargeList)
     ->Args({3'500'000, 0})
     ->Args({3'500'000, 1})

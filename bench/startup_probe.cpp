@@ -3,9 +3,11 @@
 // moment the main window was shown (CLOCK_MONOTONIC, nanoseconds) and quits.
 // With --bare: a plain Qt program showing one empty main window instead; with
 // --bare-text: the same window with one menu titled in Chinese, which is what
-// loading a CJK font costs any program.
+// loading a CJK font costs any program. With VELTRIX_STARTUP_MARKS set, the
+// steps are timed on the standard error.
 #include "app/frmmain.h"
 #include "app/startup.h"
+#include "app/startupmarks.h"
 #include "ui/shell/application.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@ namespace {
 void ReportShownAndQuit(QApplication &app)
 {
     QTimer::singleShot(0, &app, [] {
+        veltrix::StartupMarks::Mark("shown and answering");
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
@@ -36,21 +39,26 @@ void ReportShownAndQuit(QApplication &app)
 
 int main(int argc, char **argv)
 {
+    veltrix::StartupMarks::Mark("main");
     QApplication app(argc, argv);
+    veltrix::StartupMarks::Mark("application");
     const bool text = argc > 1 && std::strcmp(argv[1], "--bare-text") == 0;
     if (text || (argc > 1 && std::strcmp(argv[1], "--bare") == 0)) {
         QMainWindow window;
         if (text)
             window.menuBar()->addMenu(QStringLiteral("文件&File"));
         window.showMaximized();
+        veltrix::StartupMarks::Mark("shown");
         ReportShownAndQuit(app);
         return QApplication::exec();
     }
     veltrix::ui::Application::Initialise();
+    veltrix::StartupMarks::Mark("initialised");
     QTemporaryDir dir;
     veltrix::Windows windows;
     windows.CreateAll(dir.filePath(QStringLiteral("probe.INI")));
     windows.forms().FrmMain->showMaximized();
+    veltrix::StartupMarks::Mark("shown");
     ReportShownAndQuit(app);
     return QApplication::exec();
 }

@@ -289,6 +289,10 @@ void CalcForm::WriteEdits()
 // error box tells the latter at the press, as ever.
 QString CalcForm::Reading(const Box &box) const
 {
+    // An empty box reads as nothing (every box is empty until the first
+    // showing writes the start values).
+    if (box.edit->text().isEmpty())
+        return {};
     const QChar separator = ui::Application::DecimalSeparator();
     try {
         const BoxReading reading = ReadBoxValue(box.edit->text(), separator, *box.unit);

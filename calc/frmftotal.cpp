@@ -17,6 +17,7 @@
 
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QStringDecoder>
 
 #include <cmath>
 
@@ -316,12 +317,20 @@ void TFrmFTotal::WriteReport(UiLanguage language)
         return;
     result.Reserve(input.size() + MemoInput->lines() * kReportLineExtra);
     bool summed = false;
+    // A piece of the input and its report lines keep their room from piece
+    // to piece: a fresh block of a few megabytes for each piece would have
+    // the system hand out and clear its pages again and again.
+    QString piece;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     try {
         for (qsizetype at = 0; at < input.size();) {
             const qsizetype end = PieceEnd(input, at);
-            report.AddLines(QString::fromUtf8(input.sliced(at, end - at)), lines);
+            const QByteArrayView bytes = input.sliced(at, end - at);
+            piece.resize(utf8.requiredSpace(bytes.size()));
+            piece.truncate(utf8.appendToBuffer(piece.data(), bytes) - piece.constData());
+            report.AddLines(piece, lines);
             result.Append(lines);
-            lines.clear();
+            lines.resize(0);
             at = end;
             if (!work.Continue(at, input.size()))
                 return;

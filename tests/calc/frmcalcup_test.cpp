@@ -65,6 +65,8 @@ private slots:
         QCOMPARE(form.findChild<QWidget *>("GrpBox")->geometry(), QRect(0, 0, 377, 377));
         QCOMPARE(form.findChild<QWidget *>("BtnCalcTpeak")->geometry(), QRect(192, 256, 177, 25));
         QCOMPARE(form.findChild<QWidget *>("EditH")->geometry(), QRect(8, 344, 177, 20));
+        // A box's label is measured and placed as the dialog first shows.
+        form.show();
         QCOMPARE(form.findChild<QWidget *>("EditHLabel")->geometry().bottom(), 344 - 3 - 1);
         QCOMPARE(form.findChild<QWidget *>("BtnEnglish")->geometry(), QRect(120, 384, 105, 25));
         QCOMPARE(form.findChild<QWidget *>("BtnClose")->geometry(), QRect(264, 384, 115, 25));

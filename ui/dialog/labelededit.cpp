@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 
 #include <algorithm>
@@ -13,23 +14,54 @@ namespace veltrix::ui {
 namespace {
 constexpr int kGap = 3;
 constexpr int kMinHeight = 12;
+
+// The label's height in `font`: as tall as the ink of the text, not the
+// font's whole line: the Song faces this runs with have tall lines, and the
+// rows of a dialog are close. Every box of the program has one or two fonts,
+// so each is measured once.
+int LabelHeight(const QFont &font)
+{
+    static QHash<QString, int> heights;
+    const QString key = font.key();
+    if (const auto known = heights.constFind(key); known != heights.cend())
+        return *known;
+    const QFontMetrics metrics(font);
+    const int ink = metrics.tightBoundingRect(QStringLiteral("国Agjy|(")).height();
+    const int height = std::max(kMinHeight, std::min(ink + 1, metrics.height()));
+    heights.insert(key, height);
+    return height;
 }
+} // namespace
 
 LabeledEdit::LabeledEdit(QWidget *parent) : QLineEdit(parent), label_(new QLabel(parent))
 {
     LabeledEditAccessible::Install();
     label_->setBuddy(this);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     connect(this, &QObject::objectNameChanged, label_,
             [this](const QString &name) { label_->setObjectName(name + QStringLiteral("Label")); });
     PlaceLabel();
 }
 
-QString LabeledEdit::labelText() const { return label_->text(); }
+QString LabeledEdit::labelText() const
+{
+    return label_->text();
+}
 
 void LabeledEdit::setLabelText(const QString &text)
 {
+    if (text == label_->text())
+        return;
     label_->setText(text);
     PlaceLabel();
+}
+
+bool LabeledEdit::event(QEvent *event)
+{
+    const bool handled = QLineEdit::event(event);
+    if (event->type() == QEvent::Polish)
+        PlaceLabel();
+    return handled;
 }
 
 void LabeledEdit::moveEvent(QMoveEvent *event)
@@ -52,15 +84,12 @@ void LabeledEdit::changeEvent(QEvent *event)
 
 void LabeledEdit::PlaceLabel()
 {
-    // As tall as the ink of the text, not the font's whole line: the Song
-    // faces this runs with have tall lines, and the rows of a dialog are close.
-    const QFontMetrics metrics(label_->font());
-    const int ink = metrics.tightBoundingRect(QStringLiteral("国Agjy|(")).height();
-    const int height = std::max(kMinHeight, std::min(ink + 1, metrics.height()));
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    // Until then the polish places it.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
+    const int height = LabelHeight(label_->font());
     label_->resize(label_->sizeHint().width(), height);
     label_->move(x(), y() - kGap - height);
 }
-
 
 } // namespace veltrix::ui

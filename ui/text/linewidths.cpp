@@ -1,5 +1,6 @@
 #include "ui/text/linewidths.h"
 
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
@@ -19,6 +20,13 @@ constexpr int kTabSpaces = 8;
 
 LineWidths::LineWidths(const QFont &font) : metrics_(font)
 {
+    // Every area of a font has the same table: it is measured once.
+    static QHash<QString, std::array<qint64, 128>> tables;
+    const QString key = font.key();
+    if (const auto known = tables.constFind(key); known != tables.cend()) {
+        ascii_ = *known;
+        return;
+    }
     const qint64 widest = Units(metrics_.maxWidth());
     for (int c = 0x20; c < 0x7F; ++c)
         ascii_[c] = Units(metrics_.horizontalAdvance(QChar(c)));
@@ -27,6 +35,7 @@ LineWidths::LineWidths(const QFont &font) : metrics_(font)
         ascii_[c] = 4 * widest;
     ascii_[0x7F] = 4 * widest;
     ascii_['\t'] = kTabSpaces * Units(metrics_.horizontalAdvance(QChar(u' ')));
+    tables.insert(key, ascii_);
 }
 
 void LineWidths::Reset()
