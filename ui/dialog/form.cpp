@@ -28,13 +28,6 @@
 #include <algorithm>
 
 namespace veltrix::ui {
-namespace {
-
-// Between a group box's title and its first control.
-constexpr int kTitleGap = 2;
-
-} // namespace
-
 Form::Form(QWidget *parent) : QDialog(parent)
 {
     // The maximise box is there for the graph panel: while the dialog's
@@ -64,14 +57,15 @@ void Form::FinishDesign()
 }
 
 // The title of a group box takes a line of the font it is drawn in, which
-// can be taller than the line the design left it; there the group's controls
-// move down together until the first stands below the title, the group grows
-// by as much, and what stands below the group moves down with it (the dialog
-// growing too). The controls keep their places relative to one another.
+// can be taller than the line the design left it. There the group's controls
+// move down together, as far as the room below the last of them allows,
+// until the first stands below the title: they keep their places relative to
+// one another, and the group and the dialog keep their designed sizes.
 void Form::ClearGroupTitles()
 {
     for (QGroupBox *group : findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
-        if (group->title().isEmpty())
+        const QList<QWidget *> inside = group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (group->title().isEmpty() || inside.isEmpty())
             continue;
         QStyleOptionGroupBox option;
         option.initFrom(group);
@@ -79,25 +73,23 @@ void Form::ClearGroupTitles()
         option.subControls = QStyle::SC_GroupBoxLabel;
         const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                            QStyle::SC_GroupBoxLabel, group);
-        const QList<QWidget *> inside = group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         int first = group->height();
-        for (const QWidget *child : inside)
-            first = std::min(first, child->y());
-        const int shift = title.bottom() + 1 + kTitleGap - first;
-        if (shift <= 0 || inside.isEmpty())
+        int last = 0;
+        for (const QWidget *child : inside) {
+            first = std::min(first, child->geometry().top());
+            last = std::max(last, child->geometry().bottom());
+        }
+        // Clear of the frame's bottom line.
+        const int room = group->height() - 4 - last;
+        const int shift = std::min(title.bottom() + 1 - first, room);
+        if (shift <= 0)
             continue;
-        const int below = group->geometry().bottom();
         for (QWidget *child : inside) {
             // A box's label follows its box.
             const auto *label = qobject_cast<QLabel *>(child);
             if (!(label && qobject_cast<LabeledEdit *>(label->buddy())))
                 child->move(child->pos() + QPoint(0, shift));
         }
-        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (child != group && child->y() > below && !child->isWindow())
-                child->move(child->pos() + QPoint(0, shift));
-        group->resize(group->width(), group->height() + shift);
-        resize(width(), height() + shift);
     }
 }
 

@@ -42,9 +42,9 @@ public:
     GraphToggle *Graph() const { return graph_; }
 
 protected:
-    // Call at the end of the constructor, after the design is built: makes
-    // room below each group box's title where its font needs it, fixes the
-    // client size, gives the buttons the pictures their design names and
+    // Call at the end of the constructor, after the design is built: moves
+    // a group box's controls below its title where the title's font needs
+    // it, fixes the client size, gives the buttons the pictures their design names and
     // switches every push button's auto-default off.
     void FinishDesign();
 
