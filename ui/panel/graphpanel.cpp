@@ -37,7 +37,7 @@ QString Text(UiLanguage language, const char *chinese, const char *english)
 }
 
 // The least size of the picture, in lines of the panel's font.
-constexpr QSize kReadableLines(20, 14);
+constexpr QSize kReadableLines(24, 16);
 
 } // namespace
 
@@ -170,11 +170,6 @@ void GraphPanel::ShowAnswer(const BiText &shown, const BiText &said)
 void GraphPanel::SetPictureShown(bool shown)
 {
     pictures_->setVisible(shown);
-    // Charts squeezed below this cut their axes' numbers short; the size is
-    // in lines of the panel's font, so that it grows with the text.
-    const int line = fontMetrics().height();
-    pictures_->setMinimumSize(
-        shown ? QSize(kReadableLines.width() * line, kReadableLines.height() * line) : QSize());
     // Without a picture the controls row keeps its own height and the
     // working has the rest.
     upper_->setMaximumHeight(shown ? QWIDGETSIZE_MAX : upper_->sizeHint().height());
@@ -213,6 +208,12 @@ QWidget *GraphPanel::PictureWidget() const
 
 void GraphPanel::ShowOnly(QWidget *part, const QString &description)
 {
+    // Charts squeezed below a readable size cut their axes' numbers short;
+    // the size is in lines of the panel's font, so that it grows with the
+    // text, and never below what the part itself needs.
+    const int line = fontMetrics().height();
+    part->setMinimumSize(QSize(kReadableLines.width() * line, kReadableLines.height() * line)
+                             .expandedTo(part->minimumSizeHint()));
     for (QWidget *each : {static_cast<QWidget *>(reason_), static_cast<QWidget *>(chart_),
                           static_cast<QWidget *>(vectors_)})
         if (each)

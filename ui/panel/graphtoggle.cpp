@@ -95,8 +95,16 @@ void GraphToggle::ShowPanel()
     // its axes and labels beside a short design, and the working takes what
     // is left.
     panel_->SetLanguage(language_);
+    // On a tall screen the picture and the working start with two thirds of
+    // its height.
+    int height = designed_.height();
+    if (draw_) {
+        height = std::max(height, kFirstHeight);
+        if (const QScreen *screen = dialog_->screen())
+            height = std::max(height, screen->availableGeometry().height() * 2 / 3);
+    }
     const QSize first(designed_.width() + std::max(panelWidth_, panel_->minimumSizeHint().width()),
-                      draw_ ? std::max(designed_.height(), kFirstHeight) : designed_.height());
+                      height);
     dialog_->setMinimumSize(LeastSize());
     dialog_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     panel_->show();

@@ -53,8 +53,8 @@ public:
 
     // The dialog's size now is its designed size; the panel first opens
     // `panelWidth` wide (wider where its controls need it) and as tall as the
-    // design, or, with a picture, at least kFirstHeight. Without `draw` the
-    // panel shows only the working.
+    // design, or, with a picture, at least kFirstHeight and two thirds of the
+    // screen's height. Without `draw` the panel shows only the working.
     GraphToggle(QDialog *dialog, QRect buttonPlace, int panelWidth, Draw draw);
 
     QPushButton *Button() const { return button_; }
