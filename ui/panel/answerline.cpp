@@ -4,6 +4,8 @@
 
 #include <QEvent>
 
+#include <cmath>
+
 namespace veltrix::ui {
 
 AnswerLine::AnswerLine(QWidget *parent) : QLabel(parent)
@@ -50,7 +52,7 @@ void AnswerLine::SetLargeFont()
     settingFont_ = true;
     QFont large = parentWidget() ? parentWidget()->font() : font();
     if (large.pixelSize() > 0)
-        large.setPixelSize(int(large.pixelSize() * kScale + 0.5));
+        large.setPixelSize(int(std::lround(large.pixelSize() * kScale)));
     else
         large.setPointSizeF(large.pointSizeF() * kScale);
     large.setWeight(QFont::DemiBold);

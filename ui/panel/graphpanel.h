@@ -174,7 +174,7 @@ private:
     graph::ForceSteps steps_;
     PictureSaveDialog *saveDialog_ = nullptr;
     std::function<Worksheet()> worksheetSource_;
-    double workingShare_ = 0.4;
+    double workingShare_ = 0.3;
     UiLanguage language_ = UiLanguage::Chinese;
 };
 

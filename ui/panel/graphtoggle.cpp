@@ -95,6 +95,20 @@ void GraphToggle::ShowPanel()
     // its axes and labels beside a short design, and the working takes what
     // is left.
     panel_->SetLanguage(language_);
+    dialog_->setMinimumSize(LeastSize());
+    dialog_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    panel_->show();
+    FitDialog(remembered_.isValid() ? remembered_ : FirstSize());
+    PlacePanel();
+    if (maximised_)
+        dialog_->setWindowState(dialog_->windowState() | Qt::WindowMaximized);
+    Redraw();
+    // The picture's rows, made at its first drawing, may need more room.
+    Widen();
+}
+
+QSize GraphToggle::FirstSize() const
+{
     // On a tall screen the picture and the working start with two thirds of
     // its height.
     int height = designed_.height();
@@ -103,18 +117,8 @@ void GraphToggle::ShowPanel()
         if (const QScreen *screen = dialog_->screen())
             height = std::max(height, screen->availableGeometry().height() * 2 / 3);
     }
-    const QSize first(designed_.width() + std::max(panelWidth_, panel_->minimumSizeHint().width()),
-                      height);
-    dialog_->setMinimumSize(LeastSize());
-    dialog_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    panel_->show();
-    FitDialog(remembered_.isValid() ? remembered_ : first);
-    PlacePanel();
-    if (maximised_)
-        dialog_->setWindowState(dialog_->windowState() | Qt::WindowMaximized);
-    Redraw();
-    // The picture's rows, made at its first drawing, may need more room.
-    Widen();
+    const int panel = panel_ ? panel_->minimumSizeHint().width() : 0;
+    return {designed_.width() + std::max(panelWidth_, panel), height};
 }
 
 QSize GraphToggle::LeastSize() const

@@ -83,6 +83,9 @@ public:
     // only when the panel says so), oldest first.
     Worksheet MakeWorksheet() const;
 
+    // The size the dialog first has while the panel shows, before it is
+    // fitted to the screen.
+    QSize FirstSize() const;
     // The least size of the dialog while the panel shows: the design and
     // the panel's least size beside it.
     QSize LeastSize() const;
