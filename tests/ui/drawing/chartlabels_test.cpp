@@ -32,7 +32,7 @@ using Make = std::function<std::unique_ptr<ui::Form>()>;
 
 // The dialog after the steps ("EditX=text" types, "BtnX" presses), its
 // panel shown at the size it first has.
-template <typename F> Make Dialog(QStringList steps)
+template <typename F> Make Dialog(const QStringList &steps)
 {
     return [steps] {
         auto form = std::make_unique<F>();
