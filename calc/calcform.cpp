@@ -368,40 +368,50 @@ void CalcForm::FinishWorking(Working &working)
     }
 }
 
-QString CalcForm::SpokenLine(const QString &line, bool withWorking) const
+std::optional<CalcForm::ResultLine> CalcForm::ReadResultLine(const QString &line) const
 {
     const QString equals = QStringLiteral(" = ");
     const qsizetype first = line.indexOf(equals);
     const qsizetype last = line.lastIndexOf(equals);
     if (first <= 0)
-        return {};
+        return std::nullopt;
     const QStringView name = QStringView(line).first(first);
     const QStringView tail = QStringView(line).sliced(last + equals.size());
     const qsizetype about = tail.indexOf(QStringLiteral(" ≈ "));
     const QStringView value = about < 0 ? tail : tail.first(about);
-    const QStringView answer = about < 0 ? QStringView() : tail.sliced(about);
     for (const Box &box : boxes_) {
         // Only the value the box shows: a line that names a box first but
         // ends with another value (V = V0, so A = 0) is not its result.
         if (Name(box) != name || box.edit->text() != value)
             continue;
-        // The value once, with its unit as the answer writes it (m/s²).
-        const QString unit =
-            QString::fromUtf8(box.unit->symbol).replace(QStringLiteral("^2"), QStringLiteral("²"));
-        const QString result =
-            SpokenAnswer(value, unit, answer, ui::Application::DecimalSeparator(), Language());
-        return withWorking ? line.first(last + equals.size()) + result
-                           : name.toString() + equals + result;
+        // The unit as the answer writes it (m/s²).
+        return ResultLine{
+            name, value, about < 0 ? QStringView() : tail.sliced(about),
+            QString::fromUtf8(box.unit->symbol).replace(QStringLiteral("^2"), QStringLiteral("²")),
+            last + equals.size()};
     }
-    return {};
+    return std::nullopt;
 }
 
-QString CalcForm::SpokenResult(const QStringList &lines, bool withWorking) const
+QString CalcForm::SpokenLine(const QString &line, bool withWorking, UiLanguage language) const
+{
+    const std::optional<ResultLine> read = ReadResultLine(line);
+    if (!read)
+        return {};
+    // The value once, with its unit.
+    const QString result = SpokenAnswer(read->value, read->unit, read->answer,
+                                        ui::Application::DecimalSeparator(), language);
+    return withWorking ? line.first(read->valueAt) + result
+                       : read->name.toString() + QStringLiteral(" = ") + result;
+}
+
+QString CalcForm::SpokenResult(const QStringList &lines, bool withWorking,
+                               UiLanguage language) const
 {
     QStringList said;
     QMap<QString, QString> too = spokenToo_;
     for (const QString &line : lines) {
-        const QString spoken = SpokenLine(line, withWorking);
+        const QString spoken = SpokenLine(line, withWorking, language);
         if (spoken.isEmpty())
             continue;
         said << spoken;
@@ -412,9 +422,19 @@ QString CalcForm::SpokenResult(const QStringList &lines, bool withWorking) const
     }
     said << too.values();
     if (said.isEmpty())
-        return Form::SpokenResult(lines, withWorking);
-    return said.join(Language() == UiLanguage::English ? QStringLiteral("; ")
-                                                       : QStringLiteral("；"));
+        return Form::SpokenResult(lines, withWorking, language);
+    return said.join(language == UiLanguage::English ? QStringLiteral("; ") : QStringLiteral("；"));
+}
+
+QString CalcForm::AnswerText(const QStringList &lines, UiLanguage language) const
+{
+    QStringList shown;
+    for (const QString &line : lines)
+        if (const std::optional<ResultLine> read = ReadResultLine(line))
+            shown << ShownAnswer(read->name, read->value, read->unit, read->answer);
+    if (shown.isEmpty())
+        return Form::AnswerText(lines, language);
+    return shown.join(QStringLiteral(" · "));
 }
 
 void CalcForm::RefreshReadings()

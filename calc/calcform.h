@@ -125,7 +125,10 @@ protected:
     void FinishWorking(Working &working) override;
     // Each result line of a box: "V = 26 m/s" with its ≈ answer, in short
     // or the whole line with the unit put after the result.
-    QString SpokenResult(const QStringList &lines, bool withWorking) const override;
+    QString SpokenResult(const QStringList &lines, bool withWorking,
+                         UiLanguage language) const override;
+    // Each result line of a box as its answer: "V ≈ 26 m/s · Xt ≈ 1.2 × 10² m".
+    QString AnswerText(const QStringList &lines, UiLanguage language) const override;
 
     UiLanguage Language() const;
 
@@ -174,9 +177,19 @@ private:
     QString Name(const Box &box) const;
     Box *BoxOf(const double &value);
     const Box *BoxOf(const double &value) const;
-    // A line of the working that ends with the value its box shows now, said
-    // with the box's unit; empty for any other line.
-    QString SpokenLine(const QString &line, bool withWorking) const;
+    // A line of the working that ends with the value its box shows now, in
+    // parts: the box's name, the value, the answer after it (" ≈ …"), the
+    // box's unit as answers write it, and where the value starts.
+    struct ResultLine {
+        QStringView name;
+        QStringView value;
+        QStringView answer;
+        QString unit;
+        qsizetype valueAt = 0;
+    };
+    std::optional<ResultLine> ReadResultLine(const QString &line) const;
+    // Such a line said with the box's unit; empty for any other line.
+    QString SpokenLine(const QString &line, bool withWorking, UiLanguage language) const;
 
     std::vector<Box> boxes_; // in the reading order
     std::vector<Binding> writeOrder_;

@@ -418,12 +418,13 @@ void TFrmFTotal::AddReportWorking(std::size_t forces, bool summed, const QString
         SayResult(working, boxesBefore_);
 }
 
-QString TFrmFTotal::SpokenResult(const QStringList &lines, bool withWorking) const
+QString TFrmFTotal::SpokenResult(const QStringList &lines, bool withWorking,
+                                 UiLanguage language) const
 {
     // The sums' lines show that the report ran through its forces; the
     // words use the values they show, to six figures.
     const QChar separator = ui::Application::DecimalSeparator();
-    const bool english = ReportLanguage == 1;
+    const bool english = language == UiLanguage::English;
     const auto said = [separator](double value, const char *unit) {
         return WithSpokenUnit(ShortNumber(value, separator), QString::fromUtf8(unit));
     };
@@ -436,7 +437,7 @@ QString TFrmFTotal::SpokenResult(const QStringList &lines, bool withWorking) con
             if (line.startsWith(QLatin1StringView(name) + equals))
                 sums << QLatin1StringView(name) + equals + said(value, "N");
     if (sums.size() != 4)
-        return Form::SpokenResult(lines, withWorking);
+        return Form::SpokenResult(lines, withWorking, language);
     // Its direction: in the XY plane from the X axis, and from that plane.
     QString total = sums.takeLast();
     const bool inPlane = Fz == 0;

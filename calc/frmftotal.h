@@ -76,7 +76,8 @@ private:
     std::optional<double> WorkingValue(QStringView name) const override;
     // The resultant in short: its three sums and its size with the unit,
     // and its angles.
-    QString SpokenResult(const QStringList &lines, bool withWorking) const override;
+    QString SpokenResult(const QStringList &lines, bool withWorking,
+                         UiLanguage language) const override;
     // Empties an area as a step that Ctrl+Z takes back, and says so.
     void ClearArea(ui::TextArea *area, QWidget *button, const char *chinese, const char *english);
     // Ctrl+Z outside the areas brings back the area emptied last.

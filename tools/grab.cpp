@@ -1,8 +1,9 @@
 // Saves a picture of every window in both languages, for looking at the
 // layout: grab OUTDIR [WINDOW...]
 // With --graphs first, saves instead every dialog that has a graph panel with
-// the panel (picture and working) open, after some boxes given with the rest
-// at their start values, an ordinary, a degenerate and
+// the panel (picture and working) open (after the ordinary set also at its
+// least size and maximised), after some boxes given with the rest at their
+// start values, an ordinary, a degenerate and
 // an extreme set of values, one whose labels crowd one another and a
 // textbook problem solved with Solve (a motion
 // also with its time at the middle and the end):
@@ -35,6 +36,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -140,6 +142,16 @@ void Settle()
         QApplication::processEvents();
 }
 
+// Lets a resize settle: the panel draws its picture again once the size
+// has stopped changing.
+void SettleResize()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 400)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 void Run(QWidget *window, const QStringList &steps)
 {
     for (const QString &step : steps) {
@@ -223,6 +235,20 @@ void GrabGraphs(const QString &out, const QStringList &only, veltrix::TFrmMain *
                 const QString base =
                     QStringLiteral("%1/%2-%3-%4").arg(out, name, QLatin1String(language), set);
                 form->grab().save(base + QStringLiteral(".png"));
+                // The ordinary set also at the least size the panel allows
+                // and maximised.
+                if (set == std::string_view("ordinary")) {
+                    const QSize before = form->size();
+                    form->resize(form->minimumSize());
+                    SettleResize();
+                    form->grab().save(base + QStringLiteral("-least.png"));
+                    form->showMaximized();
+                    SettleResize();
+                    form->grab().save(base + QStringLiteral("-maximised.png"));
+                    form->showNormal();
+                    form->resize(before);
+                    SettleResize();
+                }
                 if (set == std::string_view("ordinary"))
                     veltrix::ui::Application::RunHandler([&] {
                         using Format = veltrix::ui::WorksheetExport::Format;

@@ -70,6 +70,18 @@ QString WithSpokenUnit(const QString &number, QStringView unit)
     return number + u' ' + unit.toString();
 }
 
+QString ShownAnswer(QStringView name, QStringView value, QStringView unit, QStringView answer)
+{
+    // " ≈ ROUNDED UNIT (FIGURES)"
+    QString shown = name.toString();
+    const qsizetype open = answer.lastIndexOf(QStringLiteral(" ("));
+    if (answer.startsWith(QStringLiteral(" ≈ ")) && answer.endsWith(u')') && open > 3)
+        shown += answer.first(open);
+    else
+        shown += QStringLiteral(" = ") + WithSpokenUnit(value.toString(), unit);
+    return shown;
+}
+
 QString SpokenAnswer(QStringView value, QStringView unit, QStringView answer, QChar separator,
                      UiLanguage language)
 {

@@ -25,6 +25,13 @@ namespace veltrix {
 QString SpokenAnswer(QStringView value, QStringView unit, QStringView answer, QChar separator,
                      UiLanguage language);
 
+// A result as the dialog's answer line shows it, from the parts of its line
+// of the working: the name with the working's answer to significant figures
+// without the count of figures ("V ≈ 26 m/s" for " ≈ 26 m/s (2 位有效数字)");
+// without such an answer (an exact result, or those answers turned off), the
+// value the box shows with its unit ("V = 26.1 m/s").
+QString ShownAnswer(QStringView name, QStringView value, QStringView unit, QStringView answer);
+
 // A unit as a number is said with it: "20 m/s", "30°".
 QString WithSpokenUnit(const QString &number, QStringView unit);
 

@@ -16,19 +16,27 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
 
 namespace veltrix::ui {
-
 Form::Form(QWidget *parent) : QDialog(parent)
 {
+    // The maximise box is there for the graph panel: while the dialog's
+    // size is fixed (its least and largest size the same), window managers
+    // neither offer it nor let the frame be dragged.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMaximizeButtonHint);
     setModal(true);
     // F1 asks for the help on this dialog, also while it runs modally.
     auto *help = new QShortcut(QKeySequence::HelpContents, this);
@@ -39,6 +47,7 @@ Form::Form(QWidget *parent) : QDialog(parent)
 
 void Form::FinishDesign()
 {
+    ClearGroupTitles();
     setFixedSize(size());
     ApplyPictures(this);
     for (QPushButton *button : findChildren<QPushButton *>()) {
@@ -46,6 +55,43 @@ void Form::FinishDesign()
         button->setDefault(false);
     }
     new LayoutTabOrder(this);
+}
+
+// The title of a group box takes a line of the font it is drawn in, which
+// can be taller than the line the design left it. There the group's controls
+// move down together, as far as the room below the last of them allows,
+// until the first stands below the title: they keep their places relative to
+// one another, and the group and the dialog keep their designed sizes.
+void Form::ClearGroupTitles()
+{
+    for (QGroupBox *group : findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
+        const QList<QWidget *> inside = group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (group->title().isEmpty() || inside.isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        int first = group->height();
+        int last = 0;
+        for (const QWidget *child : inside) {
+            first = std::min(first, child->geometry().top());
+            last = std::max(last, child->geometry().bottom());
+        }
+        // Clear of the frame's bottom line.
+        const int room = group->height() - 4 - last;
+        const int shift = std::min(title.bottom() + 1 - first, room);
+        if (shift <= 0)
+            continue;
+        for (QWidget *child : inside) {
+            // A box's label follows its box.
+            const auto *label = qobject_cast<QLabel *>(child);
+            if (!(label && qobject_cast<LabeledEdit *>(label->buddy())))
+                child->move(child->pos() + QPoint(0, shift));
+        }
+    }
 }
 
 void Form::SetUpGraph(const QWidget *group, int panelWidth, GraphToggle::Draw draw)
@@ -159,6 +205,20 @@ void Form::AddWorking(const QAbstractButton *button, const Working &working, boo
         PressName(objectName(), button->objectName()).value_or(CaptionOf(button));
     graph_->AddWorking({QStringList{heading.chinese} + working.Lines(UiLanguage::Chinese),
                         QStringList{heading.english} + working.Lines(UiLanguage::English), failed});
+    // The answer line carries the words screen readers hear of the press
+    // while the panel shows; a fault's message they heard from the error
+    // display.
+    BiText shown;
+    BiText said;
+    for (const UiLanguage language : {UiLanguage::Chinese, UiLanguage::English}) {
+        const QStringList lines = working.Lines(language);
+        const bool english = language == UiLanguage::English;
+        const QString last = lines.isEmpty() ? QString() : lines.last();
+        (english ? shown.english : shown.chinese) = failed ? last : AnswerText(lines, language);
+        (english ? said.english : said.chinese) =
+            failed ? last : SpokenResult(lines, true, language);
+    }
+    graph_->SetAnswer(shown, said);
 }
 
 void Form::Press(const QAbstractButton *button, const std::function<void(Working &)> &body)
@@ -204,12 +264,19 @@ void Form::SayResult(const Working &working, unsigned boxesBefore) const
     auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
     const UiLanguage language = graph_ ? graph_->Language() : UiLanguage::Chinese;
     if (focused && isAncestorOf(focused) && Application::BoxesAsked() == boxesBefore)
-        Announcer::Say(focused, SpokenResult(working.Lines(language), graph_ && graph_->Showing()));
+        Announcer::Say(
+            focused, SpokenResult(working.Lines(language), graph_ && graph_->Showing(), language));
 }
 
-QString Form::SpokenResult(const QStringList &lines, bool /*withWorking*/) const
+QString Form::SpokenResult(const QStringList &lines, bool /*withWorking*/,
+                           UiLanguage /*language*/) const
 {
     return lines.isEmpty() ? QString() : lines.last();
+}
+
+QString Form::AnswerText(const QStringList &lines, UiLanguage language) const
+{
+    return SpokenResult(lines, false, language);
 }
 
 int Form::ShowModal()

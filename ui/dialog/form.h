@@ -23,9 +23,9 @@ class Working;
 
 namespace veltrix::ui {
 
-// Base of every dialog: a fixed frame without minimise and maximise boxes,
-// centred on the desktop when shown, modal showing, and FormShow() at every
-// showing, after which the box that has the focus has its text selected.
+// Base of every dialog: a fixed frame without a minimise box (resizable and
+// maximisable only while its graph panel shows), centred on the desktop when shown, modal showing,
+// and FormShow() at every showing, after which the box that has the focus has its text selected.
 // Escape does not close it (it says how to close instead), and no button becomes the default by
 // itself, so Enter closes nothing either: Enter presses the focused button, except the close
 // button. While a screen reader is on, Tab follows the layout (see LayoutTabOrder). F1 asks the
@@ -42,8 +42,9 @@ public:
     GraphToggle *Graph() const { return graph_; }
 
 protected:
-    // Call at the end of the constructor, after the design is built: fixes
-    // the client size, gives the buttons the pictures their design names and
+    // Call at the end of the constructor, after the design is built: moves
+    // a group box's controls below its title where the title's font needs
+    // it, fixes the client size, gives the buttons the pictures their design names and
     // switches every push button's auto-default off.
     void FinishDesign();
 
@@ -77,6 +78,9 @@ protected:
     // working of a press of `button`; adding it, headed by the button's
     // caption in each language.
     Working StartWorking(const QAbstractButton *button) const;
+    // Adding it also shows its answer in the panel's answer line: the
+    // results of a press that went through, the line the working ended with
+    // (the fault's message) for one that failed.
     void AddWorking(const QAbstractButton *button, const Working &working, bool failed = false);
     // The value a working template names; none here.
     virtual std::optional<double> WorkingValue(QStringView name) const;
@@ -92,9 +96,15 @@ protected:
     // has the focus; nothing when the press showed a box
     // (Application::BoxesAsked() is no longer `boxesBefore`), which has told it.
     void SayResult(const Working &working, unsigned boxesBefore) const;
-    // What they hear: the whole result line when the panel shows the
-    // working (`withWorking`), else the result in short; here the last line.
-    virtual QString SpokenResult(const QStringList &lines, bool withWorking) const;
+    // What they hear, from the lines of the working in `language`: the whole
+    // result line when the panel shows the working (`withWorking`), else the
+    // result in short; here the last line.
+    virtual QString SpokenResult(const QStringList &lines, bool withWorking,
+                                 UiLanguage language) const;
+    // What the answer line shows of a press that went through, from the
+    // lines of its working in `language`: its results with their answers
+    // ("V ≈ 26 m/s · Xt ≈ 1.2 × 10² m"); here the result as said in short.
+    virtual QString AnswerText(const QStringList &lines, UiLanguage language) const;
     // For a text that is not a number: the words naming its box, put before
     // the message.
     virtual BiText BadBoxText() const { return {}; }
@@ -117,6 +127,8 @@ protected:
 
 private:
     void SelectFirstBox();
+    // Makes room below each group box's title for the font it is drawn in.
+    void ClearGroupTitles();
 
     GraphToggle *graph_ = nullptr;
     std::span<const Caption> workingTable_;

@@ -5,6 +5,7 @@
 #include "ui/drawing/chartpicture.h"
 #include "ui/drawing/quietmoment.h"
 #include "ui/drawing/vectordrawing.h"
+#include "ui/panel/answerline.h"
 #include "ui/panel/forcestepper.h"
 #include "ui/panel/panelmenu.h"
 #include "ui/panel/timebar.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace veltrix::ui {
 namespace {
@@ -34,6 +36,9 @@ QString Text(UiLanguage language, const char *chinese, const char *english)
     return graph::Text(language, chinese, english);
 }
 
+// The least size of the picture, in lines of the panel's font.
+constexpr QSize kReadableLines(24, 16);
+
 } // namespace
 
 GraphPanel::GraphPanel(QWidget *parent)
@@ -41,8 +46,9 @@ GraphPanel::GraphPanel(QWidget *parent)
       pictures_(new QWidget(upper_)), layout_(new QVBoxLayout(pictures_)),
       reason_(new QLabel(pictures_)), controls_(new QHBoxLayout),
       headToTail_(new QCheckBox(upper_)), exportButton_(new QPushButton(upper_)),
-      printButton_(new QPushButton(upper_)), workingBar_(new WorkingBar(this)),
-      working_(new WorkingList(splitter_)), export_(new WorksheetExport(this))
+      printButton_(new QPushButton(upper_)), answer_(new AnswerLine(this)),
+      workingBar_(new WorkingBar(this)), working_(new WorkingList(splitter_)),
+      export_(new WorksheetExport(this))
 {
     setObjectName(QStringLiteral("GraphPanel"));
     setFrameShape(QFrame::StyledPanel);
@@ -64,16 +70,23 @@ GraphPanel::GraphPanel(QWidget *parent)
     headToTail_->hide();
     Connect(headToTail_, &QCheckBox::toggled, this, &GraphPanel::DrawForces);
     connect(workingBar_, &WorkingBar::Cleared, this, &GraphPanel::WorkingCleared);
+    // The share the user gives the working, kept for the sizes to come.
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = splitter_->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        if (total > 0)
+            workingShare_ = double(sizes.value(1)) / total;
+    });
     BuildLayout();
     SetLanguage(language_);
 }
 
 // Top to bottom: the picture, the time (with a motion or a list of forces),
-// the controls row, the working, and the status line of the last export
-// (hidden until then). All but the working and the status share the
-// upper part of the splitter, so the user moves the split between them and
-// the working; without a picture the upper part is just the controls row.
-// Controls for the picture go into the row before the stretch, the
+// the controls row, the answer line, the working, and the status line of the
+// last export (hidden until then). The picture, the time and the controls
+// share the upper part of the splitter, the answer line, the working's row
+// and the working the lower, so the user moves the split between them; without a picture the upper
+// part is just the controls row. Controls for the picture go into the row before the stretch, the
 // worksheet's buttons stay at its right end.
 void GraphPanel::BuildLayout()
 {
@@ -86,6 +99,8 @@ void GraphPanel::BuildLayout()
     auto *lowerLayout = new QVBoxLayout(lower);
     lowerLayout->setContentsMargins(0, 2, 0, 0);
     lowerLayout->setSpacing(2);
+    answer_->setParent(lower);
+    lowerLayout->addWidget(answer_);
     lowerLayout->addWidget(workingBar_);
     lowerLayout->addWidget(working_, 1);
     splitter_->setChildrenCollapsible(false);
@@ -117,6 +132,7 @@ void GraphPanel::SetLanguage(UiLanguage language)
     printButton_->setText(Text(language, "打印(&P)...", "Print..."));
     printButton_->setAccessibleName(Text(language, "打印", "Print"));
     working_->SetLanguage(language);
+    answer_->SetLanguage(language);
     workingBar_->SetLanguage(language);
     if (time_)
         time_->SetLanguage(language);
@@ -129,13 +145,26 @@ void GraphPanel::SetLanguage(UiLanguage language)
 void GraphPanel::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    if (splitSet_ || height() <= 0)
+    ShareHeight();
+}
+
+void GraphPanel::ShareHeight()
+{
+    const int total = splitter_->height() - splitter_->handleWidth();
+    QWidget *lower = splitter_->widget(1);
+    if (total <= 0 || !PictureShown())
         return;
-    // The picture keeps most of the room; the working starts with a third of
-    // it, enough for a few entries, and the user may move the split.
-    const int working = std::clamp(height() / 3, 110, 200);
-    splitter_->setSizes({height() - working, working});
-    splitSet_ = true;
+    const int upperLeast = std::max(upper_->minimumSizeHint().height(), upper_->minimumHeight());
+    const int lowerLeast = lower->minimumSizeHint().height();
+    const int working = std::clamp(int(std::lround(total * workingShare_)), lowerLeast,
+                                   std::max(lowerLeast, total - upperLeast));
+    splitter_->setSizes({total - working, working});
+}
+
+void GraphPanel::ShowAnswer(const BiText &shown, const BiText &said)
+{
+    answer_->Show(shown, said);
+    ShareHeight();
 }
 
 void GraphPanel::SetPictureShown(bool shown)
@@ -179,6 +208,12 @@ QWidget *GraphPanel::PictureWidget() const
 
 void GraphPanel::ShowOnly(QWidget *part, const QString &description)
 {
+    // Charts squeezed below a readable size cut their axes' numbers short;
+    // the size is in lines of the panel's font, so that it grows with the
+    // text, and never below what the part itself needs.
+    const int line = fontMetrics().height();
+    part->setMinimumSize(QSize(kReadableLines.width() * line, kReadableLines.height() * line)
+                             .expandedTo(part->minimumSizeHint()));
     for (QWidget *each : {static_cast<QWidget *>(reason_), static_cast<QWidget *>(chart_),
                           static_cast<QWidget *>(vectors_)})
         if (each)
@@ -220,9 +255,8 @@ void GraphPanel::ShowMotion(const graph::Graph &graph, const graph::Motion &moti
         PlaceRow(time_);
         connect(time_, &TimeBar::Moved, this,
                 [this](double t) { Application::RunHandler([&] { ShowMoment(t); }); });
-        // The time takes a row from the picture; the working gives it back.
-        const int working = std::clamp(height() / 5, 56, 200);
-        splitter_->setSizes({height() - working, working});
+        // The time takes a row from the picture or from the working.
+        ShareHeight();
     }
     motion_ = motion;
     separator_ = separator;

@@ -27,6 +27,7 @@ class WorkingLog;
 
 namespace veltrix::ui {
 
+class AnswerLine;
 class ChartPicture;
 class ForceStepper;
 class PictureSaveDialog;
@@ -40,8 +41,12 @@ class WorkingList;
 // vector picture, or in words why there is nothing to draw. Its accessible
 // name is "图示"/"Graph" and its accessible description tells the marked
 // values. Below the picture a row of controls (the worksheet's export and
-// print buttons), then the working of the dialog's last presses under its
-// own row (keep successful presses only, clear). Its context menu (also the
+// print buttons), then the answer of the last press in large type, and the
+// working of the dialog's last presses under its own row (keep successful
+// presses only, clear). As the panel grows, the working gets the height
+// first, up to its share of the panel (the user sets the share by moving the
+// split), and the picture the rest; the picture never gets less than a
+// readable least size. Its context menu (also the
 // menu key and Shift+F10 anywhere in the panel) saves the picture as PNG or
 // SVG, copies it as an image, copies the working, offers the working's row,
 // and exports or prints the worksheet.
@@ -68,6 +73,14 @@ public:
     void SetPictureShown(bool shown);
     bool PictureShown() const;
     void ShowWorking(const WorkingLog &log);
+    // The answer of the last press, as shown and as said, in each language;
+    // empty hides the line.
+    void ShowAnswer(const BiText &shown, const BiText &said);
+    AnswerLine *Answer() const { return answer_; }
+    // The part of the split's height the working gets at most while the
+    // picture has more than its least size; the user changes it by moving
+    // the split.
+    double WorkingShare() const { return workingShare_; }
     WorkingList *Working() const { return working_; }
     // Whether worksheets keep the successful presses only.
     bool SuccessfulOnly() const;
@@ -124,6 +137,8 @@ private:
     void ShowOnly(QWidget *part, const QString &description);
     void ShowMoment(double time);
     void ShowStep(int k);
+    // Divides the split's height between the picture and the working.
+    void ShareHeight();
     // Whether the user has moved the time (or stepped through the forces);
     // until then pictures written leave the moment out.
     bool TimeMoved() const;
@@ -144,6 +159,7 @@ private:
     QCheckBox *headToTail_;
     QPushButton *exportButton_;
     QPushButton *printButton_;
+    AnswerLine *answer_;
     WorkingBar *workingBar_;
     WorkingList *working_;
     WorksheetExport *export_; // with the line saying where the last one went
@@ -158,7 +174,7 @@ private:
     graph::ForceSteps steps_;
     PictureSaveDialog *saveDialog_ = nullptr;
     std::function<Worksheet()> worksheetSource_;
-    bool splitSet_ = false;
+    double workingShare_ = 0.3;
     UiLanguage language_ = UiLanguage::Chinese;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ui/panel/graphpanel.h"
 #include "ui/panel/workinglist.h"
+#include "ui/shell/application.h"
 #include "ui/shell/guard.h"
 
 #include <QCoreApplication>
@@ -11,28 +12,51 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
 
 namespace veltrix::ui {
+
 namespace {
 
-constexpr int kLeastPictureHeight = 440;
 // The height of a hidden panel drawn for a worksheet.
 constexpr int kSheetPanelHeight = 900;
 
 } // namespace
 
+QRect FitInRoom(QRect wished, QMargins margins, QSize least, QRect room)
+{
+    const QSize size = wished.size().boundedTo(room.size()).expandedTo(least.grownBy(margins));
+    QRect fitted(wished.topLeft(), size);
+    if (fitted.right() > room.right())
+        fitted.moveRight(room.right());
+    if (fitted.bottom() > room.bottom())
+        fitted.moveBottom(room.bottom());
+    if (fitted.left() < room.left())
+        fitted.moveLeft(room.left());
+    if (fitted.top() < room.top())
+        fitted.moveTop(room.top());
+    return fitted;
+}
+
 GraphToggle::GraphToggle(QDialog *dialog, QRect buttonPlace, int panelWidth, Draw draw)
     : QObject(dialog), dialog_(dialog), button_(new QPushButton(dialog)), designed_(dialog->size()),
-      panelWidth_(panelWidth), draw_(std::move(draw))
+      settled_(new QTimer(this)), panelWidth_(panelWidth), draw_(std::move(draw))
 {
     button_->setObjectName(QStringLiteral("BtnGraph"));
     button_->setText(QStringLiteral("图示"));
     button_->setGeometry(buttonPlace);
     button_->setAutoDefault(false);
     Connect(button_, &QPushButton::clicked, this, &GraphToggle::Toggle);
+    // The pictures are laid out for the panel's new size once the user has
+    // stopped dragging the frame.
+    settled_->setSingleShot(true);
+    settled_->setInterval(150);
+    connect(settled_, &QTimer::timeout, this,
+            [this] { Application::RunHandler([this] { Redraw(); }); });
+    dialog_->installEventFilter(this);
 }
 
 bool GraphToggle::Showing() const
@@ -42,30 +66,107 @@ bool GraphToggle::Showing() const
 
 void GraphToggle::Toggle()
 {
-    if (Showing()) {
-        panel_->hide();
-        dialog_->setFixedSize(designed_);
-        // Back where it was, unless the user has moved it since.
-        if (before_ && dialog_->pos() == moved_)
-            dialog_->move(*before_);
-        before_.reset();
-    } else {
-        if (!panel_)
-            MakePanel();
-        // A picture needs some height for its axes and labels beside a short
-        // design; the dialog grows below its design while the panel shows.
-        // The panel is wider than given where its controls need it, in its
-        // language, so that no caption is cut.
-        const int height =
-            draw_ ? std::max(designed_.height(), kLeastPictureHeight) : designed_.height();
-        panel_->SetLanguage(language_);
-        const int width = std::max(panelWidth_, panel_->minimumSizeHint().width());
-        panel_->setGeometry(designed_.width(), 0, width, height);
-        KeepOnScreen({width, height - designed_.height()});
-        dialog_->setFixedSize(designed_.width() + width, height);
-        panel_->show();
-        Redraw();
+    if (Showing())
+        HidePanel();
+    else
+        ShowPanel();
+}
+
+void GraphToggle::HidePanel()
+{
+    panel_->hide();
+    settled_->stop();
+    const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (dialog_->windowState() & large)
+        dialog_->setWindowState(dialog_->windowState() & ~large);
+    dialog_->setFixedSize(designed_);
+    // Back where it was, unless the user has moved it since.
+    if (before_ && dialog_->pos() == moved_)
+        dialog_->move(*before_);
+    before_.reset();
+}
+
+void GraphToggle::ShowPanel()
+{
+    if (!panel_)
+        MakePanel();
+    // The panel is wider than given where its controls need it, in its
+    // language, so that no caption is cut; a picture needs some height for
+    // its axes and labels beside a short design, and the working takes what
+    // is left.
+    panel_->SetLanguage(language_);
+    dialog_->setMinimumSize(LeastSize());
+    dialog_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    panel_->show();
+    FitDialog(remembered_.isValid() ? remembered_ : FirstSize());
+    PlacePanel();
+    if (maximised_)
+        dialog_->setWindowState(dialog_->windowState() | Qt::WindowMaximized);
+    Redraw();
+    // The picture's rows, made at its first drawing, may need more room.
+    Widen();
+}
+
+QSize GraphToggle::FirstSize() const
+{
+    // On a tall screen the picture and the working start with two thirds of
+    // its height.
+    int height = designed_.height();
+    if (draw_) {
+        height = std::max(height, kFirstHeight);
+        if (const QScreen *screen = dialog_->screen())
+            height = std::max(height, screen->availableGeometry().height() * 2 / 3);
     }
+    const int panel = panel_ ? panel_->minimumSizeHint().width() : 0;
+    return {designed_.width() + std::max(panelWidth_, panel), height};
+}
+
+QSize GraphToggle::LeastSize() const
+{
+    const QSize panel = panel_ ? panel_->minimumSizeHint() : QSize();
+    return {designed_.width() + panel.width(), std::max(designed_.height(), panel.height())};
+}
+
+void GraphToggle::FitDialog(QSize size)
+{
+    size = size.expandedTo(LeastSize());
+    QScreen *screen = dialog_->screen();
+    if (!screen || !dialog_->isVisible()) {
+        dialog_->resize(size);
+        return;
+    }
+    const QRect frame = dialog_->frameGeometry();
+    const QRect inner = dialog_->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QRect fitted = FitInRoom(QRect(frame.topLeft(), size.grownBy(margins)), margins,
+                                   LeastSize(), screen->availableGeometry());
+    dialog_->resize(fitted.size().shrunkBy(margins));
+    if (fitted.topLeft() == frame.topLeft())
+        return;
+    if (!before_)
+        before_ = dialog_->pos();
+    dialog_->move(fitted.topLeft());
+    moved_ = dialog_->pos();
+}
+
+void GraphToggle::PlacePanel()
+{
+    panel_->setGeometry(designed_.width(), 0, dialog_->width() - designed_.width(),
+                        dialog_->height());
+}
+
+bool GraphToggle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == dialog_ && event->type() == QEvent::Resize && Showing()) {
+        PlacePanel();
+        const Qt::WindowStates state = dialog_->windowState();
+        maximised_ = state.testFlag(Qt::WindowMaximized);
+        if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            remembered_ = dialog_->size();
+        settled_->start();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void GraphToggle::MakePanel()
@@ -77,7 +178,9 @@ void GraphToggle::MakePanel()
     connect(panel_, &GraphPanel::WorkingCleared, this, [this] {
         log_.Clear();
         panel_->ShowWorking(log_);
+        SetAnswer({}, {});
     });
+    panel_->ShowAnswer(answer_, said_);
 }
 
 GraphPanel *GraphToggle::DrawnPanel()
@@ -118,30 +221,10 @@ void GraphToggle::Widen()
 {
     // The new captions laid out first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const int width = panel_->minimumSizeHint().width();
-    if (width <= panel_->width())
-        return;
-    panel_->resize(width, panel_->height());
-    dialog_->setFixedSize(designed_.width() + width, panel_->height());
-}
-
-void GraphToggle::KeepOnScreen(QSize grows)
-{
-    QScreen *screen = dialog_->screen();
-    if (!screen || !dialog_->isVisible())
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect frame = dialog_->frameGeometry().adjusted(0, 0, grows.width(), grows.height());
-    const int overRight = frame.right() - room.right();
-    const int overBottom = frame.bottom() - room.bottom();
-    if (overRight <= 0 && overBottom <= 0)
-        return;
-    const QPoint before = dialog_->pos();
-    const int left = overRight > 0 ? std::max(frame.left() - overRight, room.left()) : frame.left();
-    const int top = overBottom > 0 ? std::max(frame.top() - overBottom, room.top()) : frame.top();
-    dialog_->move(before + QPoint(left - frame.left(), top - frame.top()));
-    before_ = before;
-    moved_ = dialog_->pos();
+    const QSize least = LeastSize();
+    dialog_->setMinimumSize(least);
+    if (dialog_->width() < least.width() || dialog_->height() < least.height())
+        FitDialog(dialog_->size().expandedTo(least));
 }
 
 void GraphToggle::Redraw()
@@ -159,6 +242,14 @@ void GraphToggle::AddWorking(WorkingEntry entry)
     log_.Add(std::move(entry));
     if (Showing())
         panel_->ShowWorking(log_);
+}
+
+void GraphToggle::SetAnswer(const BiText &shown, const BiText &said)
+{
+    answer_ = shown;
+    said_ = said;
+    if (panel_)
+        panel_->ShowAnswer(answer_, said_);
 }
 
 Worksheet GraphToggle::MakeWorksheet() const

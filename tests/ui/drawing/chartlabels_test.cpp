@@ -31,8 +31,8 @@ namespace {
 using Make = std::function<std::unique_ptr<ui::Form>()>;
 
 // The dialog after the steps ("EditX=text" types, "BtnX" presses), its
-// panel shown at the dialog's own size.
-template <typename F> Make Dialog(QStringList steps)
+// panel shown at the size it first has.
+template <typename F> Make Dialog(const QStringList &steps)
 {
     return [steps] {
         auto form = std::make_unique<F>();
@@ -44,6 +44,10 @@ template <typename F> Make Dialog(QStringList steps)
                 Click(form.get(), qPrintable(step));
         }
         Click(form.get(), "BtnGraph");
+        // At the size the panel first has where the screen has room for it
+        // (the tests' screen is smaller), drawn again once resized.
+        form->resize(form->Graph()->FirstSize());
+        QTest::qWait(400);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
         return std::unique_ptr<ui::Form>(std::move(form));

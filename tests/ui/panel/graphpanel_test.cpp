@@ -12,11 +12,15 @@
 #include "calc/frmcalcthrow.h"
 #include "calc/frmcalcup.h"
 #include "calc/frmftotal.h"
+#include "common/calculators.h"
 #include "common/guitest.h"
 #include "core/forces/compositionpicture.h"
+#include "core/work/working.h"
+#include "ui/dialog/closebutton.h"
 #include "ui/drawing/labelplacer.h"
 #include "ui/panel/graphpanel.h"
 #include "ui/panel/workinglist.h"
+#include "ui/shell/announcer.h"
 #include "ui/text/textarea.h"
 
 #include <QAbstractButton>
@@ -29,9 +33,12 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -85,24 +92,30 @@ class GraphPanelTest : public QObject {
 private slots:
     void initTestCase() { ui::Application::Initialise(); }
 
-    // Hidden at first and made at the first showing; the dialog widens (and
-    // a short one grows) while it shows and has its designed size again when
-    // it hides.
-    void toggleKeepsTheDesignedSize()
+    // Hidden at first and made at the first showing. While it shows, the
+    // dialog can be resized and maximised: the design keeps its controls'
+    // places and sizes at the left and the panel takes the rest, the working
+    // getting the height first; hidden, the dialog has its designed, fixed
+    // size again, and shown again, the size the user gave it.
+    void dialogsGrowWithThePanel()
     {
         for (const auto &form : GraphDialogs()) {
             const QString name = form->objectName();
             const QSize designed = form->size();
+            auto *close = form->findChild<ui::CloseButton *>();
+            const QRect closeAt = close->geometry();
             form->show();
             QVERIFY2(form->Graph() && !form->Graph()->Panel(), qPrintable(name));
             QCOMPARE(form->size(), designed);
             Click(form.get(), "BtnGraph");
             ui::GraphPanel *panel = form->Graph()->Panel();
             QVERIFY2(panel && panel->isVisible(), qPrintable(name));
-            // A short design grows below to give the picture room.
-            QCOMPARE(form->height(), std::max(designed.height(), 440));
-            QCOMPARE(panel->geometry().left(), designed.width());
-            QCOMPARE(form->width(), designed.width() + panel->width());
+            QCOMPARE(form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            QCOMPARE(form->minimumSize(), form->Graph()->LeastSize());
+            QVERIFY2(form->height() >= designed.height() && form->width() > designed.width(),
+                     qPrintable(name));
+            QCOMPARE(panel->geometry(),
+                     QRect(designed.width(), 0, form->width() - designed.width(), form->height()));
             // The start values draw a picture; the force composition has
             // no report yet, and momentum and energy no values yet, and
             // they say so. The working is below the picture.
@@ -122,12 +135,167 @@ private slots:
                              qPrintable(name + u' ' + button->text()));
                 QCOMPARE(form->width(), designed.width() + panel->width());
             }
+            const QSize first = form->size();
+            // Larger: the panel grows, the design's controls stay; the
+            // working takes the height up to its share, the picture the rest
+            // (it had its least size or more before).
+            const int workingBefore = panel->Working()->height();
+            const int pictureBefore = panel->PictureWidget()->height();
+            const QSize larger = form->size() + QSize(300, 200);
+            form->resize(larger);
+            QApplication::processEvents();
+            QCOMPARE(form->size(), larger);
+            QCOMPARE(close->geometry(), closeAt);
+            QCOMPARE(panel->geometry(), QRect(designed.width(), 0,
+                                              larger.width() - designed.width(), larger.height()));
+            QVERIFY2(panel->Working()->height() > workingBefore, qPrintable(name));
+            if (panel->PictureShown())
+                QVERIFY2(panel->PictureWidget()->height() >= pictureBefore, qPrintable(name));
+            // The size the user chose last comes back with the panel.
+            const QSize chosen = (first - QSize(10, 10)).expandedTo(form->Graph()->LeastSize());
+            form->resize(chosen);
             Click(form.get(), "BtnGraph");
             QVERIFY(panel->isHidden());
             QCOMPARE(form->size(), designed);
             QCOMPARE(form->minimumSize(), designed);
             QCOMPARE(form->maximumSize(), designed);
+            QCOMPARE(close->geometry(), closeAt);
+            Click(form.get(), "BtnGraph");
+            QCOMPARE(form->size(), chosen);
+            Click(form.get(), "BtnGraph");
         }
+    }
+
+    // The split between picture and working: the user's share is kept as
+    // the panel grows, and the picture keeps its least size when it shrinks.
+    void workingShareFollowsTheSplit()
+    {
+        TFrmCalcAcc form;
+        form.show();
+        Click(&form, "BtnGraph");
+        ui::GraphPanel *panel = form.Graph()->Panel();
+        auto *splitter = panel->findChild<QSplitter *>();
+        QSplitterHandle *handle = splitter->handle(1);
+        // The user drags the split a little up.
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle - QPoint(0, 30));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(0, 30));
+        const double share = panel->WorkingShare();
+        QVERIFY(share > 0 && share < 1);
+        form.resize(form.width(), form.height() + 400);
+        QApplication::processEvents();
+        const QList<int> sizes = splitter->sizes();
+        QVERIFY2(std::abs(double(sizes[1]) / (sizes[0] + sizes[1]) - share) < 0.02,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(sizes[0]).arg(sizes[1]).arg(share)));
+        // At the least size the picture still has its own.
+        form.resize(form.minimumSize());
+        QApplication::processEvents();
+        QVERIFY(panel->PictureWidget()->height() >=
+                panel->PictureWidget()->parentWidget()->minimumHeight() - 1);
+    }
+
+    // Where a window stands on a screen's room: no larger than the room
+    // (never less than its least size), moved left and up onto it.
+    void fitInRoom()
+    {
+        const QRect room(0, 0, 1024, 600);
+        const QMargins frame(4, 28, 4, 4);
+        const struct {
+            QRect wished;
+            QSize least;
+            QRect fitted;
+        } cases[] = {
+            {{100, 50, 700, 500}, {300, 300}, {100, 50, 700, 500}},   // fits where it is
+            {{600, 300, 700, 500}, {300, 300}, {324, 100, 700, 500}}, // moved left and up
+            {{-50, -20, 700, 500}, {300, 300}, {0, 0, 700, 500}},     // moved onto it
+            {{200, 100, 1400, 900}, {300, 300}, {0, 0, 1024, 600}},   // as large as the room
+            {{200, 100, 1400, 900}, {500, 585}, {0, 0, 1024, 617}},   // never below its least
+        };
+        for (const auto &c : cases)
+            QCOMPARE(ui::FitInRoom(c.wished, frame, c.least, room), c.fitted);
+        // On a screen of 1024 × 600 every dialog with its panel lies on the
+        // room, its designed controls (and its close row) wholly there.
+        for (const auto &form : GraphDialogs()) {
+            form->show();
+            Click(form.get(), "BtnGraph");
+            const QSize least = form->Graph()->LeastSize();
+            QVERIFY2(least.width() <= 1024 && least.height() <= 600,
+                     qPrintable(form->objectName() +
+                                QStringLiteral(" %1x%2").arg(least.width()).arg(least.height())));
+            const QRect fitted =
+                ui::FitInRoom(QRect(QPoint(300, 200), form->size()), {}, least, room);
+            QVERIFY2(room.contains(fitted), qPrintable(form->objectName()));
+        }
+    }
+
+    // Above the working, the last press's results with their answers, in
+    // the dialog's language; its accessible name is what screen readers
+    // heard of the press, said once. A fault leaves the line its working
+    // ended with; without figures' answers the values as the working gives
+    // them; a Solve shows every value it found.
+    void answerLine()
+    {
+        TFrmCalcAcc form;
+        BoxRecorder boxes;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        Click(&form, "BtnGraph");
+        const auto *answer = form.findChild<QLabel *>("AnswerLine");
+        QVERIFY(answer && answer->isHidden());
+        QStringList heard;
+        const ui::Announcer::Hook previous =
+            ui::Announcer::SetHook([&heard](QWidget *, const QString &text) { heard << text; });
+        const auto restore = qScopeGuard([&previous] { ui::Announcer::SetHook(previous); });
+        const auto press = [&form](const char *name) {
+            auto *button = form.findChild<QPushButton *>(name);
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        };
+        test::Enter(&form, QStringLiteral("EditA=2.0"));
+        test::Enter(&form, QStringLiteral("EditT=3.0"));
+        press("BtnCalcV");
+        QVERIFY(answer->isVisible());
+        QCOMPARE(answer->text(), QStringLiteral("V ≈ 7.0 m/s"));
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(Name(const_cast<QLabel *>(answer)), heard.last());
+        QVERIFY2(heard.last().endsWith(QStringLiteral("= 7 m/s，约 7.0 m/s，2 位有效数字")),
+                 qPrintable(heard.last()));
+        QVERIFY(answer->font().pointSizeF() > form.font().pointSizeF() ||
+                answer->font().pixelSize() > form.font().pixelSize());
+        Click(&form, "BtnEnglish");
+        QCOMPARE(answer->text(), QStringLiteral("V ≈ 7.0 m/s"));
+        QVERIFY2(
+            Name(const_cast<QLabel *>(answer)).endsWith(QStringLiteral("2 significant figures")),
+            qPrintable(Name(const_cast<QLabel *>(answer))));
+        // A Solve's values, each with its unit.
+        Click(&form, "BtnClear");
+        test::Enter(&form, QStringLiteral("EditV0=0"));
+        test::Enter(&form, QStringLiteral("EditXt=402 m"));
+        test::Enter(&form, QStringLiteral("EditA=26.0 m/s²"));
+        press("BtnSolve");
+        QVERIFY2(answer->text().contains(QStringLiteral("T ≈ 5.56 s")) &&
+                     answer->text().contains(QStringLiteral(" · V ≈ 145 m/s")),
+                 qPrintable(answer->text()));
+        QCOMPARE(Name(const_cast<QLabel *>(answer)), heard.last());
+        // A fault: the line the working ended with, nothing said.
+        const qsizetype said = heard.size();
+        test::Enter(&form, QStringLiteral("EditT=0"));
+        press("BtnCalcA");
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY2(answer->text().endsWith(QStringLiteral("Floating point division by zero.")),
+                 qPrintable(answer->text()));
+        QCOMPARE(heard.size(), said);
+        // The values alone where figures' answers are off.
+        Working::SetFiguresAnswers(false);
+        test::Enter(&form, QStringLiteral("EditT=3.0"));
+        press("BtnCalcXt");
+        Working::SetFiguresAnswers(true);
+        QVERIFY2(answer->text().startsWith(QStringLiteral("Xt = ")) &&
+                     answer->text().endsWith(QStringLiteral(" m")) &&
+                     !answer->text().contains(u'≈'),
+                 qPrintable(answer->text()));
     }
 
     // Opened near the right edge of the screen, the widened dialog moves
