@@ -29,6 +29,16 @@
 #include <algorithm>
 
 namespace veltrix::ui {
+namespace {
+
+bool IsBoxLabel(const QWidget *widget)
+{
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    return label && qobject_cast<LabeledEdit *>(label->buddy());
+}
+
+} // namespace
+
 Form::Form(QWidget *parent) : QDialog(parent)
 {
     // The maximise box is there for the graph panel: while the dialog's
@@ -77,7 +87,11 @@ void Form::ClearGroupTitles()
         int first = group->height();
         int last = 0;
         for (const QWidget *child : inside) {
-            first = std::min(first, child->geometry().top());
+            // A box's label stands above its box once the box is polished.
+            if (IsBoxLabel(child))
+                continue;
+            const auto *box = qobject_cast<const LabeledEdit *>(child);
+            first = std::min(first, box ? box->LabelTop() : child->geometry().top());
             last = std::max(last, child->geometry().bottom());
         }
         // Clear of the frame's bottom line.
@@ -87,8 +101,7 @@ void Form::ClearGroupTitles()
             continue;
         for (QWidget *child : inside) {
             // A box's label follows its box.
-            const auto *label = qobject_cast<QLabel *>(child);
-            if (!(label && qobject_cast<LabeledEdit *>(label->buddy())))
+            if (!IsBoxLabel(child))
                 child->move(child->pos() + QPoint(0, shift));
         }
     }

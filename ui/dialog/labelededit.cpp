@@ -82,14 +82,18 @@ void LabeledEdit::changeEvent(QEvent *event)
     }
 }
 
+int LabeledEdit::LabelTop() const
+{
+    return y() - kGap - LabelHeight(label_->font());
+}
+
 void LabeledEdit::PlaceLabel()
 {
     // Until then the polish places it.
     if (!testAttribute(Qt::WA_WState_Polished))
         return;
-    const int height = LabelHeight(label_->font());
-    label_->resize(label_->sizeHint().width(), height);
-    label_->move(x(), y() - kGap - height);
+    label_->resize(label_->sizeHint().width(), LabelHeight(label_->font()));
+    label_->move(x(), LabelTop());
 }
 
 } // namespace veltrix::ui

@@ -22,6 +22,8 @@ public:
     QLabel *EditLabel() const { return label_; }
     QString labelText() const;
     void setLabelText(const QString &text);
+    // Where the label's top stands (or will, once the box is polished).
+    int LabelTop() const;
 
 protected:
     bool event(QEvent *event) override;

@@ -58,13 +58,14 @@ void FitTicks(graph::Axis &axis, double pixels, bool across, QChar separator,
 
 // The part of `room` in which one unit is as long on both axes over the
 // plot's ranges: as wide or as high as the room, but at least kLeastShare of
-// it the other way.
-QSizeF EqualArea(const graph::Plot &plot, QSizeF room)
+// it the other way, and at least `leastWidth` wide (as far as the room goes).
+QSizeF EqualArea(const graph::Plot &plot, QSizeF room, double leastWidth)
 {
     const double xRange = plot.x.max - plot.x.min;
     const double yRange = plot.y.max - plot.y.min;
     const double pixels = std::min(room.width() / xRange, room.height() / yRange);
-    return {std::max(xRange * pixels, room.width() * kLeastShare),
+    const double least = std::max(room.width() * kLeastShare, std::min(leastWidth, room.width()));
+    return {std::max(xRange * pixels, least),
             std::max(yRange * pixels, room.height() * kLeastShare)};
 }
 
@@ -139,7 +140,8 @@ QCategoryAxis *MakeAxis(const graph::Axis &axis, const QFont &font, double room)
 
 } // namespace
 
-void ChartAxes::Fit(graph::Plot &plot, QSizeF room, QChar separator, const QFont &font)
+void ChartAxes::Fit(graph::Plot &plot, QSizeF room, QChar separator, const QFont &font,
+                    double leastWidth)
 {
     const QFontMetricsF metrics(font);
     Headroom(plot, room.height(), separator, metrics);
@@ -147,8 +149,8 @@ void ChartAxes::Fit(graph::Plot &plot, QSizeF room, QChar separator, const QFont
     // shape far from the room's widens a range (a flat throw gets some height).
     if (plot.equalScale) {
         // The labels need their room in the smaller plot area.
-        Headroom(plot, EqualArea(plot, room).height(), separator, metrics);
-        const QSizeF area = EqualArea(plot, room);
+        Headroom(plot, EqualArea(plot, room, leastWidth).height(), separator, metrics);
+        const QSizeF area = EqualArea(plot, room, leastWidth);
         EqualScale(plot, area, separator);
         room = area;
     }
@@ -156,8 +158,9 @@ void ChartAxes::Fit(graph::Plot &plot, QSizeF room, QChar separator, const QFont
     FitTicks(plot.y, room.height(), false, separator, metrics);
 }
 
-ChartAxes::ChartAxes(QChart *chart, const graph::Plot &plot, QSizeF room, const QFont &font)
-    : QObject(chart), xAxis_(plot.x), yAxis_(plot.y), font_(font),
+ChartAxes::ChartAxes(QChart *chart, const graph::Plot &plot, QSizeF room, const QFont &font,
+                     double leastWidth)
+    : QObject(chart), xAxis_(plot.x), yAxis_(plot.y), font_(font), leastWidth_(leastWidth),
       x_(MakeAxis(plot.x, font, room.width())), y_(MakeAxis(plot.y, font, room.height())),
       chart_(plot.equalScale ? chart : nullptr), margins_(chart->margins())
 {
@@ -174,7 +177,7 @@ bool ChartAxes::KeepEqualScale(const QRectF &area)
     graph::Plot ranges;
     ranges.x = xAxis_;
     ranges.y = yAxis_;
-    const QSizeF fitted = EqualArea(ranges, room);
+    const QSizeF fitted = EqualArea(ranges, room, leastWidth_);
     const QSizeF extra = room - fitted;
     if (std::fabs(extra.width() - extra_.width()) < kSettled &&
         std::fabs(extra.height() - extra_.height()) < kSettled)

@@ -34,12 +34,15 @@ public:
     // pixels: room above the highest mark for its label, one unit as long
     // on both axes where the plot asks for it (the plot area then taking the
     // ranges' shape, so that they stay fitted to what is drawn), and as many
-    // ticks as fit.
-    static void Fit(graph::Plot &plot, QSizeF room, QChar separator, const QFont &font);
+    // ticks as fit. Such a plot area stays at least `leastWidth` wide, so
+    // that the chart's title above it is not cut short.
+    static void Fit(graph::Plot &plot, QSizeF room, QChar separator, const QFont &font,
+                    double leastWidth = 0);
 
     // Adds the axes of a plot readied by Fit to the chart; `room` is as
-    // given to Fit.
-    ChartAxes(QChart *chart, const graph::Plot &plot, QSizeF room, const QFont &font);
+    // given to Fit, and so is `leastWidth`.
+    ChartAxes(QChart *chart, const graph::Plot &plot, QSizeF room, const QFont &font,
+              double leastWidth = 0);
 
     QCategoryAxis *X() const { return x_; }
     QCategoryAxis *Y() const { return y_; }
@@ -55,6 +58,7 @@ private:
     graph::Axis xAxis_;
     graph::Axis yAxis_;
     QFont font_;
+    double leastWidth_;
     QCategoryAxis *x_;
     QCategoryAxis *y_;
     // Every how many ticks a label is kept. Fewer labels on the left make

@@ -22,6 +22,8 @@ namespace {
 // Room the axis labels and titles take from a chart, in pixels.
 constexpr int kLabelsWidth = 80;
 constexpr int kLabelsHeight = 70;
+// Room on both sides of the chart's title.
+constexpr int kTitlePad = 24;
 
 const QColor kCurveColour(0, 90, 180);
 const QColor kMarkColour(200, 30, 30);
@@ -39,17 +41,21 @@ QChart *MakeChart(graph::Plot plot, QSize size, QChar separator, const QFont &fo
 {
     const QSizeF room(std::max(size.width() - kLabelsWidth, 40),
                       std::max(size.height() - kLabelsHeight, 40));
-    ChartAxes::Fit(plot, room, separator, font);
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    const QString title = plot.title + QStringLiteral("   ") + plot.curveName;
+    // The title spans the plot area and the labels on its left.
+    const double titleWidth =
+        QFontMetricsF(titleFont).horizontalAdvance(title) + kTitlePad - kLabelsWidth / 2.0;
+    ChartAxes::Fit(plot, room, separator, font, titleWidth);
 
     auto *chart = new QChart;
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 12, 2));
     chart->setBackgroundRoundness(0);
-    QFont titleFont = font;
-    titleFont.setBold(true);
     chart->setTitleFont(titleFont);
-    chart->setTitle(plot.title + QStringLiteral("   ") + plot.curveName);
-    const auto *axes = new ChartAxes(chart, plot, room, font);
+    chart->setTitle(title);
+    const auto *axes = new ChartAxes(chart, plot, room, font, titleWidth);
     const AxisScale sx = axes->XScale();
     const AxisScale sy = axes->YScale();
     auto at = [&](graph::Point p) { return QPointF(sx(p.x), sy(p.y)); };
