@@ -113,6 +113,18 @@ bool CalcForm::InDegrees(const double &radians) const
     return false;
 }
 
+bool CalcForm::LabelledInDegrees(const double &radians) const
+{
+    const AnglePair *pair = PairOfRadians(*BoxOf(radians));
+    if (!pair)
+        return false;
+    for (const Box &box : boxes_)
+        if (Name(box) == QLatin1StringView(pair->degrees))
+            return !box.start && !box.edit->text().trimmed().isEmpty() &&
+                   !TypedLater(radians, *box.value);
+    return false;
+}
+
 // As the button for radians from degrees computes it: degrees * pi * (1/180).
 void CalcForm::MatchRadians(double &radians)
 {

@@ -118,6 +118,10 @@ protected:
     // Whether a press takes the angle of the radians box of `radians` from
     // the degrees box of its pair: where the user changed that one later.
     bool InDegrees(const double &radians) const;
+    // Whether a picture labels the angle of `radians` in degrees: where the
+    // degrees box holds a value the user gave or a press found, unless the
+    // user typed the radians later. Learners read degrees.
+    bool LabelledInDegrees(const double &radians) const;
     // After a press that took the angle from the degrees: writes the radians
     // box of `radians` to match, known as precisely as the degrees.
     void MatchRadians(double &radians);

@@ -75,9 +75,9 @@ TFrmCalc3DForce::TFrmCalc3DForce(QWidget *parent) : Captioned(parent)
     FinishDesign();
     SetUpGraph(GrpBox, 480, [this](ui::GraphPanel &panel, UiLanguage language) {
         const QChar separator = ui::Application::DecimalSeparator();
-        // An angle typed in degrees is labelled as typed.
+        // An angle is labelled in degrees unless typed in radians.
         auto typed = [this](const double &radians, double degrees) {
-            return InDegrees(radians) ? std::optional(degrees) : std::nullopt;
+            return LabelledInDegrees(radians) ? std::optional(degrees) : std::nullopt;
         };
         panel.ShowPicture(graph::Force3DPicture({FX, FY, FZ, TotalF, AngleXY, AngleTotal,
                                                  typed(AngleXY, AngleXYDegree),

@@ -96,7 +96,8 @@ TFrmCalcThrow::TFrmCalcThrow(QWidget *parent) : Captioned(parent)
     SetUpGraph(GrpBox, 440, [this](ui::GraphPanel &panel, UiLanguage language) {
         const QChar separator = ui::Application::DecimalSeparator();
         const graph::ThrowValues values{
-            V0,          A, G, T, Xt, L, H, InDegrees(A) ? std::optional(ADegree) : std::nullopt,
+            V0,          A, G, T,
+            Xt,          L, H, LabelledInDegrees(A) ? std::optional(ADegree) : std::nullopt,
             KnownBoxes()};
         panel.ShowMotion(graph::ThrowGraph(values, language, separator), graph::ThrowMotion(values),
                          separator);

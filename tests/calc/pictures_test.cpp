@@ -100,6 +100,20 @@ private slots:
         QVERIFY2(AxisEnd(form, Qt::Vertical) <= 10,
                  qPrintable(QString::number(AxisEnd(form, Qt::Vertical))));
 
+        // An angle Solve found from a range is labelled in degrees too; typed
+        // in radians, in radians.
+        Click(&form, "BtnClear");
+        TypeAssignments(&form, {"EditV0=20", "EditL=35.348"});
+        Click(&form, "BtnSolve");
+        QVERIFY2(Description(form).contains(QStringLiteral("V0 = 20, A = 30")) &&
+                     Description(form).contains(QStringLiteral("°")),
+                 qPrintable(Description(form)));
+        TypeAssignments(&form, {"EditA=0.5"});
+        Click(&form, "BtnCalcL");
+        QVERIFY2(Description(form).contains(QStringLiteral("V0 = 20, A = 0.5,")) ||
+                     Description(form).contains(QStringLiteral("V0 = 20, A = 0.5.")),
+                 qPrintable(Description(form)));
+
         // The force's angles typed in degrees, the rest found by Solve.
         TFrmCalc3DForce force;
         force.show();

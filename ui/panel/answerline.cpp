@@ -3,6 +3,8 @@
 #include "ui/shell/announcer.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QResizeEvent>
 
 #include <cmath>
 
@@ -43,6 +45,44 @@ void AnswerLine::Fill()
         setAccessibleName(said_.In(language_));
     });
     setVisible(!shown_.IsEmpty());
+    KeepWholeHeight();
+}
+
+void AnswerLine::KeepWholeHeight()
+{
+    const int room = width() - 2 * margin();
+    if (room <= 0)
+        return;
+    const QFontMetrics large(Larger(kScale));
+    const QRect whole =
+        large.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::TextWordWrap, text());
+    const double scale = whole.height() > kLargeLines * large.lineSpacing() ? 1.0 : kScale;
+    if (scale != scale_) {
+        scale_ = scale;
+        SetLargeFont();
+        return;
+    }
+    const int needed = heightForWidth(width());
+    if (needed > 0 && needed != minimumHeight())
+        setMinimumHeight(needed);
+}
+
+void AnswerLine::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        KeepWholeHeight();
+}
+
+QFont AnswerLine::Larger(double scale) const
+{
+    QFont large = parentWidget() ? parentWidget()->font() : font();
+    if (large.pixelSize() > 0)
+        large.setPixelSize(int(std::lround(large.pixelSize() * scale)));
+    else
+        large.setPointSizeF(large.pointSizeF() * scale);
+    large.setWeight(QFont::DemiBold);
+    return large;
 }
 
 void AnswerLine::SetLargeFont()
@@ -50,14 +90,9 @@ void AnswerLine::SetLargeFont()
     // The panel's font, larger and set apart; made again whenever the
     // panel's font changes.
     settingFont_ = true;
-    QFont large = parentWidget() ? parentWidget()->font() : font();
-    if (large.pixelSize() > 0)
-        large.setPixelSize(int(std::lround(large.pixelSize() * kScale)));
-    else
-        large.setPointSizeF(large.pointSizeF() * kScale);
-    large.setWeight(QFont::DemiBold);
-    setFont(large);
+    setFont(Larger(scale_));
     settingFont_ = false;
+    KeepWholeHeight();
 }
 
 void AnswerLine::changeEvent(QEvent *event)

@@ -24,18 +24,27 @@ public:
 
     // Its type is this much larger than the panel's.
     static constexpr double kScale = 1.4;
+    static constexpr int kLargeLines = 3;
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void Fill();
     void SetLargeFont();
+    // The panel's font `scale` times larger, set apart.
+    QFont Larger(double scale) const;
+    // Asks the layout for the height every line of the answer needs at the
+    // present width, so that a long answer (a Solve's) is not cut; one longer
+    // than kLargeLines in large type is shown in the panel's size of type.
+    void KeepWholeHeight();
 
     BiText shown_;
     BiText said_;
     UiLanguage language_ = UiLanguage::Chinese;
     bool settingFont_ = false;
+    double scale_ = kScale;
 };
 
 } // namespace veltrix::ui
