@@ -41,7 +41,8 @@ if(VELTRIX_SYSROOT)
   endforeach()
   set(veltrix_qemu_prefix ${VELTRIX_SYSROOT})
 else()
-  set(veltrix_qemu_prefix /usr/aarch64-linux-gnu)
+  # The machine's own arm64 loader and libraries (/lib/ld-linux-aarch64.so.1).
+  set(veltrix_qemu_prefix /)
 endif()
 # Programs of the build machine (chmcmd, gzip, dpkg-shlibdeps) are its own.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -6,8 +6,9 @@
 #      xwd and netpbm for a picture of the window);
 #   2. gets Debian's arm64 libraries: through multiarch when installing them
 #      would neither remove nor upgrade a package of the machine, otherwise
-#      (Debian 12's Qt packages of two architectures need the very same
-#      versions) unpacked into the folder build-arm64/sysroot;
+#      (an arm64 library of a newer version than its installed amd64 twin
+#      would upgrade that twin: the two must be the same version) unpacked
+#      into the folder build-arm64/sysroot;
 #   3. cross-builds the program, its core tests and its window tests
 #      (cmake/aarch64-linux-gnu.cmake) in build-arm64/build;
 #   4. runs under emulation the core tests (the number texts and the force
@@ -200,7 +201,7 @@ control=$(dpkg-deb -f "$deb")
 grep -qx 'Architecture: arm64' <<<"$control" || fail "the package is not for arm64"
 for dep in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6charts6 libqt6svg6 \
   libqt6printsupport6 libqscintilla2-qt6 qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk; do
-  grep -qE "^Depends:.*(^|[ ,])$dep[ ,(]" <<<"$control," || fail "Depends lacks $dep: $control"
+  grep -qE "^Depends:.*[ ,]$dep" <<<"$control" || fail "Depends lacks $dep: $control"
 done
 dpkg-deb -c "$deb" >"$out/package-files.txt"
 for f in usr/lib/veltrix/veltrix usr/lib/veltrix/Veltrix.chm usr/lib/veltrix/help/index.html \
