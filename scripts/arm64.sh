@@ -134,31 +134,32 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache \
   -DVELTRIX_BUILD_BENCH=OFF -DCPACK_DEBIAN_PACKAGE_ARCHITECTURE=arm64 \
   -DCPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS="${sysroot:+$sysroot/usr/lib/aarch64-linux-gnu;$sysroot/lib/aarch64-linux-gnu}"
-# The core tests are the programs ctest names core.*.
-core_tests=$(ctest --test-dir "$build" -N -R '^core\.' | sed -n 's/^ *Test *#[0-9]*: core\.//p')
-gui_tests=$(ctest --test-dir "$build" -N -R '^gui\.' | sed -n 's/^ *Test *#[0-9]*: gui\.//p')
+# ctest names the core tests core.* and the window tests gui.*, each after
+# its program.
+tests_of() { ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: [a-z]*\.//p'; }
 build_targets() { nice -n 19 cmake --build "$build" -j "$jobs" --target "$@"; }
-# shellcheck disable=SC2086
-build_targets $core_tests
-# shellcheck disable=SC2086
-build_targets $gui_tests veltrix veltrix_packaged veltrix_grab all
-
 # ctest runs each test through qemu-aarch64-static (the toolchain's
-# emulator). Emulated programs are some ten times slower: the timeouts are
-# stretched.
+# emulator), with the tests' own timeouts.
 run_tests() {
   local started=$SECONDS
-  nice -n 19 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 1200 \
-    -R "$1" || fail "tests $1 under emulation"
-  echo "tests $1: $((SECONDS - started)) s under emulation"
+  nice -n 19 ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" ||
+    fail "tests $* under emulation"
+  echo "tests $*: $((SECONDS - started)) s under emulation"
 }
+formula_tables='^gui\.(frmcalc[a-z0-9]*|frmftotal|values|textbook)_test$'
+
 step "Core tests under emulation"
-run_tests '^core\.'
+# shellcheck disable=SC2046
+build_targets $(tests_of -R '^core\.')
+run_tests -R '^core\.'
 step "The calculators' formula tables under emulation"
-export QT_QPA_PLATFORM=offscreen
-run_tests '^gui\.(frmcalc[a-z0-9]*|frmftotal|values|textbook)_test$'
+# shellcheck disable=SC2046
+build_targets $(tests_of -R "$formula_tables")
+run_tests -R "$formula_tables"
 step "The other window tests under emulation"
-run_tests '^gui\.'
+# shellcheck disable=SC2046
+build_targets $(tests_of -R '^gui\.') all
+run_tests -R '^gui\.' -E "$formula_tables"
 
 step "The arm64 package"
 # dpkg-shlibdeps names the libraries' packages from their symbols files. In
@@ -178,13 +179,16 @@ if [ -n "$sysroot" ]; then
     pkg=$(dpkg-deb -f "$deb" Package)
     [ "$(dpkg-deb -f "$deb" Multi-Arch)" = same ] && pkg=$pkg:$(dpkg-deb -f "$deb" Architecture)
     { dpkg-deb -f "$deb" | sed '/^Package:/a Status: install ok installed' && echo; } >>"$admin/status"
-    dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./|/|' -e 's|/$||' -e '/^$/d' |
-      sed "s|^|$sysroot|" >"$admin/info/$pkg.list"
+    : >"$admin/info/$pkg.list"
     rm -rf "${control:?}"/*
     dpkg-deb -e "$deb" "$control"
+    # Only the libraries' packages need their files listed.
+    [ -f "$control/shlibs" ] || [ -f "$control/symbols" ] || continue
     for f in shlibs symbols; do
       [ ! -f "$control/$f" ] || cp "$control/$f" "$admin/info/$pkg.$f"
     done
+    dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./|/|' -e 's|/$||' -e '/^$/d' |
+      sed "s|^|$sysroot|" >"$admin/info/$pkg.list"
   done
   rm -rf "$control"
   export DPKG_ADMINDIR=$admin
@@ -266,12 +270,14 @@ amd64=${VELTRIX_AMD64_BIN:-$src/build/bin}
 if [ -x "$amd64/veltrix_grab" ]; then
   cp "$amd64/veltrix_grab" "$out/veltrix_grab.amd64"
   grab "$out/grab-amd64" "$out/veltrix_grab.amd64"
+  compared=0
   for f in "$out"/grab-amd64/out/*.txt; do
+    compared=$((compared + 1))
     # The first line holds the date and time of the export.
     diff <(tail -n +2 "$f") <(tail -n +2 "$out/grab-arm64/out/$(basename "$f")") ||
       fail "$(basename "$f"): the digits differ between x86-64 and arm64"
   done
-  echo "worksheets of ${calculators[*]}: the same digits on x86-64 and arm64 ($(ls "$out"/grab-amd64/out/*.txt | wc -l) files)"
+  echo "worksheets of ${calculators[*]}: the same digits on x86-64 and arm64 ($compared worksheets)"
 else
   echo "no x86-64 build at $amd64: the arm64 worksheets are in $out/grab-arm64/out"
 fi
