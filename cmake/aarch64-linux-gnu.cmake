@@ -56,6 +56,12 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH
     "CMake folder of the build machine's Qt")
 
 # Tests and other built programs run under user-mode emulation, their
-# libraries (the dynamic loader included) read from the sysroot.
+# libraries (the dynamic loader included) read from the sysroot. Qt looks for
+# its plugins (the offscreen platform) in a folder it must find with a path
+# of the build machine.
 find_program(VELTRIX_QEMU_AARCH64 qemu-aarch64-static REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VELTRIX_QEMU_AARCH64} -L ${veltrix_qemu_prefix})
+if(VELTRIX_SYSROOT)
+  list(PREPEND CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env
+       QT_PLUGIN_PATH=${VELTRIX_SYSROOT}/usr/lib/aarch64-linux-gnu/qt6/plugins)
+endif()
