@@ -240,6 +240,7 @@ rm -rf "$home"
 mkdir -p "$home"
 env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home" \
   DISPLAY="$display" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
+  QT_PLUGIN_PATH="$installed/usr/lib/aarch64-linux-gnu/qt6/plugins" \
   nice -n 19 qemu-aarch64-static -L "$installed" "$installed/usr/lib/veltrix/veltrix" \
   >"$out/program.log" 2>&1 &
 program_pid=$!
@@ -265,7 +266,13 @@ grab() { # grab OUTDIR COMMAND...: runs the grab from a folder of its own
   (cd "$dir" && env HOME="$dir" XDG_CONFIG_HOME="$dir/config" QT_QPA_PLATFORM=offscreen \
     nice -n 19 "$@" --graphs out "${calculators[@]}" >log 2>&1) || { cat "$dir/log"; fail "grab $*"; }
 }
-grab "$out/grab-arm64" qemu-aarch64-static -L "${sysroot:-/}" "$build/bin/veltrix_grab"
+# As the toolchain's emulator runs the tests.
+emulator=(qemu-aarch64-static -L /)
+if [ -n "$sysroot" ]; then
+  emulator=(env "QT_PLUGIN_PATH=$sysroot/usr/lib/aarch64-linux-gnu/qt6/plugins"
+    qemu-aarch64-static -L "$sysroot")
+fi
+grab "$out/grab-arm64" "${emulator[@]}" "$build/bin/veltrix_grab"
 amd64=${VELTRIX_AMD64_BIN:-$src/build/bin}
 if [ -x "$amd64/veltrix_grab" ]; then
   cp "$amd64/veltrix_grab" "$out/veltrix_grab.amd64"
