@@ -159,7 +159,13 @@ run_tests -R "$formula_tables"
 step "The other window tests under emulation"
 # shellcheck disable=SC2046
 build_targets $(tests_of -R '^gui\.') all
-run_tests -R '^gui\.' -E "$formula_tables"
+# These start other programs (the desktop's openers, pdftotext), which
+# qemu-user cannot do for Qt: its clone() with CLONE_VFORK|CLONE_PIDFD fails
+# with EINVAL under emulation. The package is checked on to the end; a
+# failure here fails the run at the end.
+starts_programs='^gui\.(frmmain|worksheet|worksheetchoices)_test$'
+window_tests_failed=0
+(run_tests -R '^gui\.' -E "$formula_tables|$starts_programs") || window_tests_failed=1
 
 step "The arm64 package"
 # dpkg-shlibdeps names the libraries' packages from their symbols files. In
@@ -288,4 +294,5 @@ if [ -x "$amd64/veltrix_grab" ]; then
 else
   echo "no x86-64 build at $amd64: the arm64 worksheets are in $out/grab-arm64/out"
 fi
+((!window_tests_failed)) || fail "window tests under emulation (above)"
 echo "arm64 OK: $(basename "$deb")"
