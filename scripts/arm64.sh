@@ -211,7 +211,7 @@ control=$(dpkg-deb -f "$deb")
 grep -qx 'Architecture: arm64' <<<"$control" || fail "the package is not for arm64"
 for dep in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6charts6 libqt6svg6 \
   libqt6printsupport6 libqscintilla2-qt6 qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk; do
-  grep -qE "^Depends:.*[ ,]$dep" <<<"$control" || fail "Depends lacks $dep: $control"
+  grep -qE "^Depends:.*[ ,]${dep//+/\\+}" <<<"$control" || fail "Depends lacks $dep: $control"
 done
 dpkg-deb -c "$deb" >"$out/package-files.txt"
 for f in usr/lib/veltrix/veltrix usr/lib/veltrix/Veltrix.chm usr/lib/veltrix/help/index.html \
