@@ -97,8 +97,10 @@ unpack_root() {
     echo "$*"
   )
   rm -rf "$dir"
+  # The hook lets apt inside the new root read a .deb file given by its path.
   nice -n 19 $sudo mmdebstrap --quiet --variant=extract --arch=arm64 --mode=root \
-    --skip=cleanup/apt/cache --include="$includes" bookworm "$dir" "$sources"
+    --skip=cleanup/apt/cache --hook-dir=/usr/share/mmdebstrap/hooks/file-mirror-automount \
+    --include="$includes" bookworm "$dir" "$sources"
 }
 
 step "arm64 libraries"
