@@ -3,6 +3,11 @@
 #
 #   cmake --build build --target package   ->  build/veltrix_<version>_amd64.deb
 #
+# scripts/arm64.sh builds the arm64 package (veltrix_<version>_arm64.deb) from
+# a cross build: its configure line sets CPACK_DEBIAN_PACKAGE_ARCHITECTURE and,
+# with a sysroot, CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS, so that
+# dpkg-shlibdeps names the arm64 libraries' packages.
+#
 # The version is the project's (the top CMakeLists.txt).
 
 set(VELTRIX_MAINTAINER "The Veltrix developers <veltrix@example.org>" CACHE STRING

@@ -2,9 +2,31 @@
 
 #include "core/base/errors.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace veltrix {
+
+// Rounds to the nearest number of the 80-bit extended type: a 64-bit
+// mantissa, and below 2^-16382 the fixed quantum 2^-16445 of its denormals
+// (its range of exponents is that of a 128-bit long double). Where long
+// double is that 80-bit type (x86-64) it is the identity. Where it is wider
+// (arm64: IEEE binary128), every formula step is rounded with it, so that a
+// step's result, and so every digit shown, is the one of the 80-bit type.
+inline long double ToExtended(long double v)
+{
+#if LDBL_MANT_DIG > 64
+    if (v == 0 || !std::isfinite(v))
+        return v;
+    int exponent = 0;
+    std::frexp(v, &exponent);
+    const int quantum = std::max(exponent - 64, -16445);
+    return std::ldexp(std::nearbyint(std::ldexp(v, -quantum)), quantum);
+#else
+    return v;
+#endif
+}
 
 // A number of a formula, held in 80-bit extended precision (long double on
 // x86-64). Every operation checks its own result, so a fault is raised at the
@@ -19,7 +41,7 @@ namespace veltrix {
 class Ext {
 public:
     constexpr Ext() = default;
-    constexpr Ext(long double v) : v_(v) {}
+    Ext(long double v) : v_(ToExtended(v)) {}
     constexpr Ext(double v) : v_(v) {}
     constexpr Ext(int v) : v_(v) {}
 
@@ -45,6 +67,7 @@ public:
 private:
     static Ext Checked(long double r, Ext a, Ext b)
     {
+        r = ToExtended(r);
         if (std::isnan(r) && !std::isnan(a.v_) && !std::isnan(b.v_))
             throw ArithmeticError(ArithmeticError::Kind::InvalidOperation);
         if (std::isinf(r) && std::isfinite(a.v_) && std::isfinite(b.v_))
@@ -66,6 +89,9 @@ inline constexpr long double kInversePi = 0.31830988618379068395L;
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr long double kOneOver180 = 1.0L / 180.0L;
 
-inline Ext RadiansToDegrees(double radians) { return Ext(radians) * Ext(180) * Ext(kInversePi); }
+inline Ext RadiansToDegrees(double radians)
+{
+    return Ext(radians) * Ext(180) * Ext(kInversePi);
+}
 
 } // namespace veltrix

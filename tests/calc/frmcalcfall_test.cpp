@@ -113,6 +113,10 @@ private slots:
            {1, 0, 0, 9.8, 1});
         ok("Vt from H0 = 0", {"1", "0", "5", "9.8", "1"}, "BtnCalcVt", {"1", "0", "5", "9.8", "0"},
            {1, 0, 5, 9.8, 0});
+        // At the landing time H0 - G·T²/2 is what the rounding of G·T² leaves:
+        // the 80-bit type's, wherever long double is wider.
+        ok("Yt at the landing", {"1", "20", "2.0203050891044216", "9.8", "1"}, "BtnCalcYt",
+           {"-4.18588774753204E-15", "20", "2.02030508910442", "9.8", "1"}, {});
         // T * T is 1e-400, below a double but not below the formula.
         ok("tiny intermediate", {"0", "1e-300", "1e-200", "0", "0"}, "BtnCalcG",
            {"0", "1E-300", "1E-200", "2E100", "0"}, {0, 1e-300, 1e-200, 2e100, 0});
