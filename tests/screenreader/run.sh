@@ -12,7 +12,7 @@ app=$(realpath "${1:?usage: run.sh PROGRAM OUTDIR [NAME...]}")
 out=$(mkdir -p "${2:?usage: run.sh PROGRAM OUTDIR [NAME...]}" && cd "$2" && pwd)
 shift 2
 [ $# -gt 0 ] || set -- results boxes working slider names keyboard help \
-  workingfocus notify answers escape language clear solve
+  workingfocus notify answers escape language clear solve answerline
 for name in "$@"; do
   echo "== $name"
   # One Orca at a time: the one of the scenario before may still be ending.
