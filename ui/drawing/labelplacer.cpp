@@ -7,6 +7,9 @@ namespace veltrix::ui {
 namespace {
 
 constexpr double kGap = 5;
+// A mark is drawn as a dot of this radius round its point: a label keeps
+// clear of all of it.
+constexpr double kMarkRadius = 4;
 // Places are tried at this many distances from the point, half a line apart.
 constexpr int kRings = 12;
 
@@ -32,9 +35,10 @@ int LabelPlacer::Cost(const QRectF &r) const
     int cost = 0;
     for (const QRectF &other : placed_)
         cost += other.intersects(r) ? 1000 : 0;
-    const QRectF core = r.adjusted(-2, -2, 2, 2);
+    const QRectF clear = r.adjusted(-kMarkRadius, -kMarkRadius, kMarkRadius, kMarkRadius);
     for (const WeightedPoint &p : points_)
-        cost += core.contains(p.point) ? p.weight : 0;
+        cost += clear.contains(p.point) ? p.weight : 0;
+    const QRectF core = r.adjusted(-2, -2, 2, 2);
     for (const WeightedLine &l : lines_)
         cost += Crosses(l.line, core) ? l.weight : 0;
     return cost;

@@ -86,6 +86,20 @@ class ChartLabelsTest : public QObject {
 private slots:
     void initTestCase() { ui::Application::Initialise(); }
 
+    // A label keeps clear of the whole dot of a mark (radius 4), not only of
+    // its centre: here the nearest place, above the point, ends 3 px short
+    // of another mark's centre.
+    void labelsKeepClearOfWholeMarks()
+    {
+        ui::LabelPlacer placer(QRectF(0, 0, 400, 300));
+        const QPointF anchor(100, 150);
+        const QSizeF size(60, 18);
+        const QPointF other(anchor.x(), anchor.y() - 5 - size.height() - 3);
+        placer.Avoid(other, 100);
+        const QRectF place = placer.Place(anchor, size);
+        QVERIFY(!place.adjusted(-4, -4, 4, 4).contains(other));
+    }
+
     void crowdedLabelsReadAtAGlance_data()
     {
         QTest::addColumn<Make>("make");
