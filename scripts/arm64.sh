@@ -88,6 +88,14 @@ sources=/etc/apt/sources.list.d/debian.sources
 
 # Unpacks the packages given (names or .deb files) and their dependencies for
 # arm64 into a folder, nothing installed on the machine, nothing run.
+# The file-mirror hook mounts the .deb files given by path inside the new
+# root and, with the extract variant, leaves them mounted: undone here, so
+# that the root can be made again.
+unmount_below() {
+  findmnt -rn -o TARGET | grep -F "$1/" | sort -r | while read -r target; do
+    $sudo umount "$target" || true
+  done
+}
 unpack_root() {
   local dir=$1
   shift
@@ -96,11 +104,13 @@ unpack_root() {
     IFS=,
     echo "$*"
   )
+  unmount_below "$dir"
   rm -rf "$dir"
   # The hook lets apt inside the new root read a .deb file given by its path.
   nice -n 19 $sudo mmdebstrap --quiet --variant=extract --arch=arm64 --mode=root \
     --skip=cleanup/apt/cache --hook-dir=/usr/share/mmdebstrap/hooks/file-mirror-automount \
     --include="$includes" bookworm "$dir" "$sources"
+  unmount_below "$dir"
 }
 
 step "arm64 libraries"
