@@ -1,9 +1,9 @@
 #include "calc/solvebar.h"
 
+#include "ui/dialog/form.h"
+
 #include <QGroupBox>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 
@@ -20,13 +20,7 @@ int TitleEnd(const QWidget *graph)
     for (const QGroupBox *group : graph->parentWidget()->findChildren<QGroupBox *>()) {
         if (!group->geometry().contains(graph->geometry().center()))
             continue;
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.subControls = QStyle::SC_GroupBoxLabel;
-        const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                           QStyle::SC_GroupBoxLabel, group);
-        return group->geometry().left() + label.right();
+        return group->geometry().left() + ui::Form::GroupTitleRect(group).right();
     }
     return 0;
 }

@@ -53,10 +53,7 @@ QString LessonPlainText(const LessonSheet &lesson)
 
 QByteArray LessonTextFile(const LessonSheet &lesson)
 {
-    QString text = LessonPlainText(lesson);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text.toUtf8();
+    return SheetTextFileBytes(LessonPlainText(lesson));
 }
 
 } // namespace veltrix

@@ -240,13 +240,16 @@ QString WorksheetBodyText(const Worksheet &sheet)
     return text;
 }
 
-QByteArray WorksheetTextFile(const Worksheet &sheet)
+QByteArray SheetTextFileBytes(QString text)
 {
-    // Line breaks typed into a box or pasted into a line come out as LF too.
-    QString text = WorksheetPlainText(sheet);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text.toUtf8();
+}
+
+QByteArray WorksheetTextFile(const Worksheet &sheet)
+{
+    return SheetTextFileBytes(WorksheetPlainText(sheet));
 }
 
 } // namespace veltrix

@@ -119,5 +119,8 @@ QString WorksheetPlainText(const Worksheet &sheet);
 QString WorksheetBodyText(const Worksheet &sheet);
 // The same as a file: UTF-8 without a byte-order mark, lines ended by LF.
 QByteArray WorksheetTextFile(const Worksheet &sheet);
+// A sheet's text as such a file: line breaks typed into a box or pasted into
+// a line come out as LF too.
+QByteArray SheetTextFileBytes(QString text);
 
 } // namespace veltrix

@@ -72,18 +72,23 @@ void Form::FinishDesign()
 // move down together, as far as the room below the last of them allows,
 // until the first stands below the title: they keep their places relative to
 // one another, and the group and the dialog keep their designed sizes.
+QRect Form::GroupTitleRect(const QGroupBox *group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                          group);
+}
+
 void Form::ClearGroupTitles()
 {
     for (QGroupBox *group : findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
         const QList<QWidget *> inside = group->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         if (group->title().isEmpty() || inside.isEmpty())
             continue;
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.subControls = QStyle::SC_GroupBoxLabel;
-        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                           QStyle::SC_GroupBoxLabel, group);
+        const QRect title = GroupTitleRect(group);
         int first = group->height();
         int last = 0;
         for (const QWidget *child : inside) {

@@ -7,6 +7,7 @@
 #include "ui/panel/graphtoggle.h"
 
 #include <QDialog>
+#include <QGroupBox>
 #include <QHash>
 
 #include <functional>
@@ -33,6 +34,8 @@ namespace veltrix::ui {
 class Form : public QDialog {
     Q_OBJECT
 public:
+    // Where a group box's style draws its title, in the group's coordinates.
+    static QRect GroupTitleRect(const QGroupBox *group);
     explicit Form(QWidget *parent = nullptr);
 
     // Shows the dialog modally and returns when it closes.
