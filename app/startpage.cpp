@@ -67,9 +67,10 @@ StartPage::StartPage(const QWidget *menus, QWidget *parent)
 
     heading_->setObjectName(QStringLiteral("LblStartHeading"));
     heading_->setWordWrap(true);
+    // Large rather than bold: another size of the window's face is quick
+    // to make, a bold face is not.
     QFont large = heading_->font();
     large.setPixelSize(16);
-    large.setBold(true);
     heading_->setFont(large);
 
     grid_->setSpacing(kSpacing);

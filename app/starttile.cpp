@@ -68,21 +68,15 @@ void StartTile::SetTexts(const QString &name, const QString &line, UiLanguage la
     update();
 }
 
-QFont StartTile::NameFont() const
-{
-    QFont bold = font();
-    bold.setBold(true);
-    return bold;
-}
-
 int StartTile::HeightFor(int width) const
 {
     for (const auto &[at, height] : heights_)
         if (at == width)
             return height;
     const QRect room(0, 0, width - 2 * kPadding, 10000);
-    const int name = QFontMetrics(NameFont()).boundingRect(room, kTextFlags, name_).height();
-    const int line = fontMetrics().boundingRect(room, kTextFlags, line_).height();
+    const QFontMetrics metrics = fontMetrics();
+    const int name = metrics.boundingRect(room, kTextFlags, name_).height();
+    const int line = metrics.boundingRect(room, kTextFlags, line_).height();
     const int height = kPadding + kPictureSize + kPictureGap + name + kLineGap + line + kPadding;
     heights_.append({width, height});
     return height;
@@ -146,14 +140,15 @@ void StartTile::paintEvent(QPaintEvent * /*event*/)
     const int textWidth = width() - 2 * kPadding;
     int top = kPadding + kPictureSize + kPictureGap;
     const QColor text = colours.color(QPalette::Text);
+    // The name in the text's colour, the line below it paler. Both in the
+    // window's own weight: a bold face is two more fonts to open at start
+    // (the Latin and the Chinese one), some ten milliseconds.
     painter.setPen(text);
-    painter.setFont(NameFont());
     const QRect nameRoom(kPadding, top, textWidth, height() - top);
     QRect used;
     painter.drawText(nameRoom, kTextFlags, name_, &used);
     top = used.bottom() + 1 + kLineGap;
-    painter.setFont(font());
-    painter.setPen(Mixed(text, colours.color(QPalette::Base), 0.25));
+    painter.setPen(Mixed(text, colours.color(QPalette::Base), 0.4));
     painter.drawText(QRect(kPadding, top, textWidth, height() - top), kTextFlags, line_);
 }
 

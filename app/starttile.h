@@ -40,7 +40,6 @@ protected:
 
 private:
     void UpdateDescription();
-    QFont NameFont() const;
     const QPixmap &PictureAt(qreal ratio) const;
 
     QAction *action_;

@@ -16,6 +16,7 @@
 #include "core/files/settingsfile.h"
 #include "core/files/settingslocation.h"
 #include "ui/shell/application.h"
+#include "ui/shell/fontwarmup.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -61,14 +62,19 @@ void Windows::CreateAll(const SettingsLocation &settings)
     // are polished when first opened.
     QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     StartupMarks::Mark("polish requests dropped");
+    // Read meanwhile on another thread; every window has it before it shows.
+    ui::Application::SetWindowIcon();
+    StartupMarks::Mark("icon");
 }
 
 int RunApplication(int argc, char **argv, SettingsRule rule)
 {
     StartupMarks::Mark("main");
+    ui::FontWarmUp fonts;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("veltrix"));
     StartupMarks::Mark("application");
+    fonts.Wait();
     ui::Application::Initialise();
     StartupMarks::Mark("initialised");
     Windows windows;

@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "app/startupmarks.h"
 #include "ui/shell/application.h"
+#include "ui/shell/fontwarmup.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -40,10 +42,14 @@ void ReportShownAndQuit(QApplication &app)
 int main(int argc, char **argv)
 {
     veltrix::StartupMarks::Mark("main");
+    const bool text = argc > 1 && std::strcmp(argv[1], "--bare-text") == 0;
+    const bool bare = text || (argc > 1 && std::strcmp(argv[1], "--bare") == 0);
+    std::optional<veltrix::ui::FontWarmUp> fonts;
+    if (!bare)
+        fonts.emplace();
     QApplication app(argc, argv);
     veltrix::StartupMarks::Mark("application");
-    const bool text = argc > 1 && std::strcmp(argv[1], "--bare-text") == 0;
-    if (text || (argc > 1 && std::strcmp(argv[1], "--bare") == 0)) {
+    if (bare) {
         QMainWindow window;
         if (text)
             window.menuBar()->addMenu(QStringLiteral("文件&File"));
@@ -52,6 +58,7 @@ int main(int argc, char **argv)
         ReportShownAndQuit(app);
         return QApplication::exec();
     }
+    fonts->Wait();
     veltrix::ui::Application::Initialise();
     veltrix::StartupMarks::Mark("initialised");
     QTemporaryDir dir;

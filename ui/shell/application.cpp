@@ -7,14 +7,18 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleFactory>
 
+#include <future>
 #include <utility>
+#include <vector>
 
 namespace veltrix::ui {
 namespace {
@@ -62,6 +66,28 @@ Application::HelpHandler &Help()
     return handler;
 }
 
+std::vector<QImage> ReadIconPictures()
+{
+    std::vector<QImage> pictures;
+    for (int size : {16, 32, 48, 64})
+        pictures.emplace_back(QStringLiteral(":/icons/veltrix-%1.png").arg(size));
+    return pictures;
+}
+
+// The icon's pictures, read on another thread from Initialise on: decoding
+// them is a few milliseconds the first window need not wait for.
+std::future<std::vector<QImage>> &IconReading()
+{
+    static std::future<std::vector<QImage>> reading;
+    return reading;
+}
+
+bool &IconMade()
+{
+    static bool made = false;
+    return made;
+}
+
 } // namespace
 
 QString Application::Title()
@@ -72,17 +98,26 @@ QString Application::Title()
 QIcon Application::Icon()
 {
     static const QIcon icon = [] {
+        std::future<std::vector<QImage>> &reading = IconReading();
+        const std::vector<QImage> pictures = reading.valid() ? reading.get() : ReadIconPictures();
         QIcon sizes;
-        for (int size : {16, 32, 48, 64})
-            sizes.addFile(QStringLiteral(":/icons/veltrix-%1.png").arg(size), QSize(size, size));
+        for (const QImage &picture : pictures)
+            sizes.addPixmap(QPixmap::fromImage(picture));
+        IconMade() = true;
         return sizes;
     }();
     return icon;
 }
 
-void Application::Initialise()
+void Application::SetWindowIcon()
 {
     QApplication::setWindowIcon(Icon());
+}
+
+void Application::Initialise()
+{
+    if (!IconMade() && !IconReading().valid())
+        IconReading() = std::async(std::launch::async, ReadIconPictures);
     // The windows are drawn in a Song-style face whatever the user's locale.
     for (const char *name : {"宋体", "SimSun"})
         QFont::insertSubstitutions(QString::fromUtf8(name), {QStringLiteral("Noto Serif CJK SC"),

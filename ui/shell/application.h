@@ -35,9 +35,11 @@ public:
 
     // The program's icon, at every size it is drawn in.
     static QIcon Icon();
+    // Gives every window the program's icon (before the first shows).
+    static void SetWindowIcon();
 
-    // Sets the fonts, the style and the domain-error box. Call once after the
-    // QApplication exists.
+    // Sets the fonts, the style and the domain-error box, and starts reading
+    // the icon's pictures. Call once after the QApplication exists.
     static void Initialise();
 
     // The error display: critical box captioned with the title, one OK, the
