@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -284,20 +286,33 @@ void BM_LoadReportUntilIdle(benchmark::State &state)
 }
 
 // A million forces through the window against the goal of one second from
-// the press of the load button to the report shown, the two presses' click
-// animations included (Qt animates a press made by a shortcut or a screen
-// reader's action for 100 ms before it clicks), side by side with the
-// report written without a window from the same text. Counters: the load,
-// the report through the window, the two together with the animations
-// (end_to_end_s, goal 1.0), the core report alone, the window's report
-// against it, the longest time the window did not answer (goal 100 ms),
-// how long after the report the process was idle and its memory then.
+// the press of the load button to the report shown, side by side with the
+// report written without a window from the same text. The calculate button
+// is pressed as a screen reader or an outside check presses it, through its
+// accessibility action (Qt would animate such a press for 100 ms before the
+// click); the load button's press is counted as long as that one took to
+// reach its button (the list itself is read without the file dialog).
+// Counters: the load, the press's delay, the report through the window
+// (press included), the three together (end_to_end_s, goal 1.0), the core
+// report alone, the window's report against it, the longest time the window
+// did not answer (goal 100 ms), how long after the report the process was
+// idle and its memory then.
 void BM_MillionForcesEndToEnd(benchmark::State &state)
 {
-    constexpr double kAnimationsS = 2 * 0.1;
     const QString path = ListFile(1'000'000);
     auto form = ShownDialog();
     TextArea *input = Area(*form, "MemoInput");
+    auto *calc = form->findChild<QPushButton *>(QStringLiteral("BtnCalc"));
+    QAccessibleActionInterface *press =
+        QAccessible::queryAccessibleInterface(calc)->actionInterface();
+    QElapsedTimer clock;
+    double pressS = 0;
+    bool released = false;
+    // A click releases the button, then reports it clicked.
+    QObject::connect(calc, &QPushButton::released, calc, [&] {
+        pressS = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        released = true;
+    });
     double loadS = 0;
     double reportS = 0;
     double coreS = 0;
@@ -306,13 +321,15 @@ void BM_MillionForcesEndToEnd(benchmark::State &state)
     for (auto _ : state) {
         GapProbe gaps;
         const double cpuBefore = CpuSeconds();
-        QElapsedTimer clock;
         clock.start();
         input->LoadFromFile(path);
         QApplication::processEvents();
         loadS = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        released = false;
         clock.restart();
-        form->BtnCalcClick();
+        press->doAction(QAccessibleActionInterface::pressAction());
+        while (!released)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();
         reportS = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         cpuS = CpuSeconds() - cpuBefore;
@@ -331,7 +348,8 @@ void BM_MillionForcesEndToEnd(benchmark::State &state)
     const Idle idle = UntilIdle(60);
     state.counters["load_s"] = loadS;
     state.counters["report_s"] = reportS;
-    state.counters["end_to_end_s"] = loadS + reportS + kAnimationsS;
+    state.counters["press_delay_s"] = pressS;
+    state.counters["end_to_end_s"] = pressS + loadS + reportS;
     // The processor time of load and report, every thread: steadier than
     // the clock on a busy machine.
     state.counters["cpu_s"] = cpuS;

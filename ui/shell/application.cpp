@@ -3,6 +3,7 @@
 #include "core/base/errors.h"
 #include "core/number/mathfn.h"
 #include "ui/shell/announcer.h"
+#include "ui/shell/pushbuttonaccessible.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -128,6 +129,7 @@ void Application::Initialise()
     QApplication::setFont(font);
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
+    PushButtonAccessible::Install();
 
     // A domain error of sqrt or asin shows its own box, captioned with the
     // executable's file name, and the formula goes on with NaN.
