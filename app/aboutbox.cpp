@@ -11,11 +11,21 @@ namespace veltrix {
 TAboutBox::TAboutBox(QWidget *parent) : ui::Form(parent)
 {
     setupUi(this);
-    ProgramIcon->setPixmap(ui::Application::Icon().pixmap(64, 64));
-    MakeRoomForTexts();
     FinishDesign();
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    // Made when first shown: the box is created at start with every window,
+    // and measuring its texts is time the main window need not wait for.
+    if (!fitted_) {
+        fitted_ = true;
+        ProgramIcon->setPixmap(ui::Application::Icon().pixmap(64, 64));
+        MakeRoomForTexts();
+    }
+    ui::Form::showEvent(event);
 }
 
 void TAboutBox::MakeRoomForTexts()
@@ -43,7 +53,7 @@ void TAboutBox::MakeRoomForTexts()
         return;
     Panel1->resize(Panel1->width(), Panel1->height() + over);
     OKButton->move(OKButton->x(), OKButton->y() + over);
-    resize(width(), height() + over);
+    setFixedSize(width(), height() + over);
 }
 
 } // namespace veltrix

@@ -12,8 +12,13 @@ class TAboutBox : public ui::Form, private Ui::AboutBox {
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void MakeRoomForTexts();
+
+    bool fitted_ = false;
 };
 
 } // namespace veltrix

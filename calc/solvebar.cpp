@@ -2,6 +2,7 @@
 
 #include "ui/dialog/form.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -47,7 +48,17 @@ SolveBar::SolveBar(QPushButton *graphButton) : QObject(graphButton), graph_(grap
     // Clear before Solve before the graph, as they stand.
     QWidget::setTabOrder(clear_, solve_);
     QWidget::setTabOrder(solve_, graphButton);
+    solve_->installEventFilter(this);
     SetLanguage(UiLanguage::Chinese);
+}
+
+bool SolveBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // The buttons are measured and placed when their dialog first shows (or
+    // they are measured before): the dialogs are made at start, hidden.
+    if (watched == solve_ && event->type() == QEvent::Polish)
+        Place();
+    return QObject::eventFilter(watched, event);
 }
 
 void SolveBar::SetLanguage(UiLanguage language)
@@ -63,7 +74,8 @@ void SolveBar::SetLanguage(UiLanguage language)
         english ? QStringLiteral("Finds every quantity that the values you typed decide, "
                                  "with the chain of equations in the working.")
                 : QStringLiteral("由你填入的数值求出能确定的其余各量，计算过程列出所用的方程。");
-    Place();
+    if (solve_->testAttribute(Qt::WA_WState_Polished))
+        Place();
     clear_->setToolTip(clearTip);
     clear_->setAccessibleDescription(clearTip);
     solve_->setToolTip(solveTip);

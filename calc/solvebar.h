@@ -27,6 +27,9 @@ public:
     // Captions, tooltips and accessible descriptions in the language.
     void SetLanguage(UiLanguage language);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void Place();
 
