@@ -117,8 +117,14 @@ void Application::SetWindowIcon()
 
 void Application::Initialise()
 {
-    if (!IconMade() && !IconReading().valid())
+    if (!IconMade() && !IconReading().valid()) {
         IconReading() = std::async(std::launch::async, ReadIconPictures);
+        // Not read on past the application object's end.
+        qAddPostRoutine([] {
+            if (IconReading().valid())
+                IconReading().wait();
+        });
+    }
     // The windows are drawn in a Song-style face whatever the user's locale.
     for (const char *name : {"宋体", "SimSun"})
         QFont::insertSubstitutions(QString::fromUtf8(name), {QStringLiteral("Noto Serif CJK SC"),
