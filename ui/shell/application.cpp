@@ -77,16 +77,10 @@ std::vector<QImage> ReadIconPictures()
 
 // The icon's pictures, read on another thread from Initialise on: decoding
 // them is a few milliseconds the first window need not wait for.
-std::future<std::vector<QImage>> &IconReading()
+std::shared_future<std::vector<QImage>> &IconReading()
 {
-    static std::future<std::vector<QImage>> reading;
+    static std::shared_future<std::vector<QImage>> reading;
     return reading;
-}
-
-bool &IconMade()
-{
-    static bool made = false;
-    return made;
 }
 
 } // namespace
@@ -99,12 +93,11 @@ QString Application::Title()
 QIcon Application::Icon()
 {
     static const QIcon icon = [] {
-        std::future<std::vector<QImage>> &reading = IconReading();
+        const std::shared_future<std::vector<QImage>> &reading = IconReading();
         const std::vector<QImage> pictures = reading.valid() ? reading.get() : ReadIconPictures();
         QIcon sizes;
         for (const QImage &picture : pictures)
             sizes.addPixmap(QPixmap::fromImage(picture));
-        IconMade() = true;
         return sizes;
     }();
     return icon;
@@ -117,8 +110,8 @@ void Application::SetWindowIcon()
 
 void Application::Initialise()
 {
-    if (!IconMade() && !IconReading().valid()) {
-        IconReading() = std::async(std::launch::async, ReadIconPictures);
+    if (!IconReading().valid()) {
+        IconReading() = std::async(std::launch::async, ReadIconPictures).share();
         // Not read on past the application object's end.
         qAddPostRoutine([] {
             if (IconReading().valid())
